@@ -1,0 +1,99 @@
+/// The live state of one battle unit, and its effective properties with all buffs applied.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "battle/status_change.h"
+#include "engine/geometry.h"
+
+namespace quorvane {
+
+class Buff;
+class RoleStatus;
+
+/// A role's properties, runes included, as they stood when its unit was made.
+struct BattleCharacterProperty {
+    int str = 0;
+    int mag = 0;
+    int hel = 0;
+    int spd = 0;
+    int def = 0;
+    int mgr = 0;
+    int agi = 0;
+    int dod = 0;
+    int cri = 0;
+    int cdb = 0;
+    int upperDam = 0;
+    int lowerDam = 0;
+    int maxHP = 0;
+    int maxEnergy = 0;
+    int mov = 0;
+    int range = 0;
+};
+
+class CharacterStatus {
+public:
+    CharacterStatus() = default;
+    CharacterStatus(const RoleStatus& roleStatus, int unitId, Cell cell);
+
+    /// Applies hit points (the shield absorbs first), then shield, then energy, and answers the change of
+    /// hit points that took effect.
+    int StatusChange(const StatusChangeEntity& change);
+    bool IsAlive() const { return curHP > 0; }
+
+    int GetMaxHP() const;
+    int GetMaxEnergy() const { return property.maxEnergy; }
+    int GetStr() const;
+    int GetMag() const;
+    int GetHel() const;
+    int GetSpd() const;
+    int GetDef() const;
+    int GetMgr() const;
+    int GetAgi() const;
+    int GetDod() const;
+    int GetCri() const;
+    int GetCdb() const;
+    int GetUpperDam() const { return property.upperDam; }
+    int GetLowerDam() const { return property.lowerDam; }
+    int GetMove() const;
+    int GetRange() const;
+
+    /// A buff of a class already carried is merged with it; the result goes to the front.
+    void AddBuffs(const std::vector<std::shared_ptr<Buff>>& addedBuffs);
+    void AddBuff(std::shared_ptr<Buff> buff) { AddBuffs({std::move(buff)}); }
+    /// Takes its list by value, so that `buffs` itself may be passed.
+    void RemoveBuffs(std::vector<std::shared_ptr<Buff>> removedBuffs);
+    void RemoveBuff(std::shared_ptr<Buff> buff) { RemoveBuffs({std::move(buff)}); }
+
+    /// The newest buff that is a `T`, or none.
+    template <class T>
+    std::shared_ptr<T> GetBuffByType() const {
+        for (const auto& buff : buffs) {
+            if (auto found = std::dynamic_pointer_cast<T>(buff)) return found;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    void RemoveBuffByType() {
+        if (auto buff = GetBuffByType<T>()) RemoveBuff(std::move(buff));
+    }
+
+    int curHP = 0;  ///< May fall below 0.
+    int curShield = 0;
+    int curEnergy = 0;
+    bool defending = false;
+    Cell pos;  ///< A negative row is a prepare slot.
+    BattleCharacterProperty property;
+    std::vector<std::shared_ptr<Buff>> buffs;  ///< Newest first, at most one of each class.
+    int id = 0;
+    int level = 0;
+
+private:
+    int ChangeHP(int amount, bool pastShield);
+    void ChangeShield(int amount);
+    void ChangeEnergy(int amount);
+};
+
+}  // namespace quorvane
