@@ -15,7 +15,7 @@ namespace quorvane {
 
 class CharacterController;
 class CharacterStatus;
-class Role;
+struct Role;
 struct StatusChangeEntity;
 
 /// Whose copy a skill is: nobody's (a hero's roster template), a role's, or a battle unit's.
@@ -161,15 +161,6 @@ template <class... Skills>
 ActiveSkillList MakeSkills(SkillOwner owner = {}) {
     return {std::make_shared<Skills>(owner)...};
 }
-
-/// A skill that an enemy casts only on a target that it suits.
-class EnemyAICanCast {
-public:
-    virtual bool CanCastToAimWithReasonByAI(int aimId) const = 0;
-
-protected:
-    ~EnemyAICanCast() = default;
-};
 
 namespace ActiveSkillEnhancementDescription {
 

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
+#include "gamedata/role.h"
 #include "skills/active/active_skill.h"
 
 namespace quorvane {
-
-class RoleProperty;
 
 class SummonSkill : public ActiveSkill {
 public:
@@ -19,21 +19,28 @@ public:
     virtual void DoSummon(Cell pos) = 0;
 
 protected:
-    struct Placement {
-        bool isTotem = false;
-        Color tint{1, 1, 1, 1};
-    };
-
     using ActiveSkill::ActiveSkill;
 
-    /// Makes the caster's summon from `summoned` on the free cell `pos` and enters it into the battle.
-    std::shared_ptr<CharacterController> PlaceUnit(const std::shared_ptr<Role>& summoned, Cell pos) const;
-    std::shared_ptr<CharacterController> PlaceUnit(const std::shared_ptr<Role>& summoned, Cell pos,
-                                                   const Placement& placement) const;
+    /// A role at full hit points and without runes, whose active skills are the given classes.
+    template <class... Skills>
+    static std::shared_ptr<Role> MakeRole(std::string_view name, Profession profession,
+                                          const RoleProperty& property, RoleStandardProperty rsp) {
+        auto made = std::make_shared<Role>();
+        rsp.activeSkillList = MakeSkills<Skills...>(*made);
+        FillRole(*made, name, profession, property, std::move(rsp));
+        return made;
+    }
+
     /// The properties that a copy of the caster starts from: its role's, without dodge or growth.
     RoleProperty CloneProperty() const;
     /// A role with the caster's name, looks, skills, passives and kind of decision object.
     std::shared_ptr<Role> CloneRole(const RoleProperty& property) const;
+    /// Enters `summoned` into the battle on the free cell `pos`, as the caster's summon.
+    std::shared_ptr<CharacterController> PlaceUnit(std::shared_ptr<Role> summoned, Cell pos) const;
+
+private:
+    static void FillRole(Role& made, std::string_view name, Profession profession,
+                         const RoleProperty& property, RoleStandardProperty rsp);
 };
 
 template <class T>

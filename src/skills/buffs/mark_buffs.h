@@ -108,6 +108,9 @@ public:
         .icon = BuffSpriteManager::SetUpArrow, .stackLimit = 3, .badge = BuffBadge::Times};
     explicit BuffSetUpArrow(bool reduceDamaged) : BuffOf({.times = 1}), reduceDamaged_(reduceDamaged) {}
 
+    /// The layers that a unit carries; 0 without the buff.
+    static int GetBuffTimes(int characterId);
+
     int IncreaseDamagedPercentByAll() const override { return reduceDamaged_ ? -15 * times : 0; }
     std::string GetDescription() const override {
         std::string text = fmt::format("搭箭：层数{}: 增加下一次精准射击的伤害", times);

@@ -1,0 +1,29 @@
+#include "skills/resolution/units.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "foundation/message_queue.h"
+
+namespace quorvane {
+
+CharacterController& UnitOnField(int id) {
+    const CharacterPtr unit = BattleDataHolder::GetActiveCharacterById(id);
+    if (!unit) throw std::logic_error(fmt::format("Unit {} is not on the field", id));
+    return *unit;
+}
+
+void ShowChange(int id, const StatusChangeEntity& change) {
+    MessageQueue::Send(MessageQueueType::StatusChange, id,
+                       {.hpChange = change.hpChange,
+                        .shieldChange = change.shieldChange,
+                        .energyChange = change.energyChange});
+}
+
+int ApplyAndShow(CharacterStatus& status, const StatusChangeEntity& change) {
+    ShowChange(status.id, change);
+    return status.StatusChange(change);
+}
+
+}  // namespace quorvane
