@@ -13,7 +13,7 @@ namespace quorvane {
 
 class CharacterController;
 class EnemyGroup;
-class Role;
+struct Role;
 
 using CharacterPtr = std::shared_ptr<CharacterController>;
 using CharacterList = std::vector<CharacterPtr>;
@@ -54,6 +54,8 @@ CharacterPtr GetDeadPlayerById(int id);
 CharacterPtr FindActiveCharacter(bool (*test)(const CharacterController&));
 /// The unit whose turn has begun and who has not cast yet; none between turns.
 CharacterPtr GetActingCharacter();
+/// Whether a turn's action, a queued derived cast or a death is still to be resolved.
+bool IsActionRunning();
 
 CharacterList GetAllActiveCharacters();
 CharacterList GetAllActiveEnemys();
@@ -95,14 +97,16 @@ void AddDeadPlayer(const CharacterPtr& character);
 /// The reserves, in the order they were benched.
 const std::vector<std::shared_ptr<Role>>& GetBenches();
 void AddBench(std::shared_ptr<Role> role);
-void RemoveBench(std::shared_ptr<Role> role);
+void RemoveBench(const Role& role);
 
 /// The fallen heroes that wait for a reserve, first fallen first.
 const CharacterList& GetCharacterToTransform();
 void AddCharacterToTransform(CharacterPtr character);
-void RemoveCharacterToTransform(CharacterPtr character);
+void RemoveCharacterToTransform(int id);
 /// Whether a fallen hero waits and there is a reserve to take its place.
 bool IsReserveAwaited();
+/// The fallen hero to be replaced next, if any. On a full board the waiting heroes are given up.
+CharacterPtr NextCharacterToTransform();
 
 const BattleStatistics& GetStatistics();
 /// New tables with an entry for each of the party's units on the field.

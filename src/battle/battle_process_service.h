@@ -8,7 +8,6 @@
 namespace quorvane {
 
 class ActiveSkill;
-class CharacterController;
 
 class BattleProcessService {
 public:
@@ -16,9 +15,6 @@ public:
         int id = 0;
         int delay = 0;
     };
-
-    /// A skill that answers this from `GetDelay` leaves its caster's delay as it is.
-    static constexpr int kNoDelay = -10000;
 
     static BattleProcessService& GetInstance() { return RunState<BattleProcessService>(); }
 

@@ -34,6 +34,8 @@ public:
     void Cancel();
 
     AnimationStatus GetStatus() const { return status_; }
+    /// The frames of one animation, so that they can be asked for ahead of need.
+    std::vector<Sprite> FramesOf(AnimationStatus status, Direction dir) const;
 
 protected:
     /// A run of frames in the sheet; one of no frames leaves the picture as it is.

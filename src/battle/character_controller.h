@@ -10,6 +10,7 @@
 #include "battle/character_standard_property.h"
 #include "battle/character_status.h"
 #include "engine/geometry.h"
+#include "engine/handle.h"
 #include "foundation/enums.h"
 
 namespace quorvane {
@@ -17,12 +18,12 @@ namespace quorvane {
 class ActiveSkill;
 class CharacterView;
 class EnemyAI;
-class Role;
+struct Role;
 
 /// Every turn posts `NextTurn` exactly once: the skill that the unit casts does, or the unit itself when it
 /// loses its turn or falls before it has cast. Derived casts post nothing. The turn-order bar keeps the
 /// signal until every queued derived cast has resolved and every death has been handled.
-class CharacterController : public std::enable_shared_from_this<CharacterController> {
+class CharacterController : public Tracked {
 public:
     CharacterController(int unitId, Cell pos, Sprite image, Color tint);
     ~CharacterController();
@@ -33,6 +34,13 @@ public:
     void StartBattle(bool isTotem);
     /// Gives the unit a fifth skill for this battle.
     void SetExtraSkill(std::shared_ptr<ActiveSkill> skill);
+    /// Stops all that the unit is doing, destroys its figure and empties its mailboxes.
+    void LeaveScreen();
+    /// Advances the figure's animation and shows what its mailboxes hold.
+    void Update(float deltaTime);
+
+    /// Before the battle: takes a cell or a prepare slot, trading places with whoever is there.
+    void DeployAt(Cell pos);
 
     /// Starts the unit's turn.
     void TurnToActive();
@@ -40,6 +48,8 @@ public:
     bool IsActing() const { return acting_; }
     /// Whether the unit waits for the player to choose a move, a skill or an aim.
     bool AwaitsInput() const;
+    /// The player pressed a cell, or pressed the interface that lies over it.
+    void PressBoard(Cell cell, bool overInterface);
     /// Settles the buffs at the start or the end of a turn, and answers whether the turn is lost.
     bool SettleBuffs(bool begining);
 
@@ -68,6 +78,8 @@ public:
 
     /// Handles the fall of a unit without hit points, once: it revives, or leaves the field.
     void PlayerDeath();
+    /// Whether the unit has fallen for good.
+    bool IsDeathDealed() const { return deathDealed_; }
 
     const int id;
     std::shared_ptr<Role> role;
@@ -98,9 +110,74 @@ public:
     int magAdded = 0;
 
 private:
-    std::unique_ptr<CharacterView> view_;
+    /// Lets one message through every fifth of a second.
+    class Pacer {
+    public:
+        bool IsReady(float deltaTime);
+        void Restart() { waited_ = 0; }
+
+    private:
+        float waited_ = -1;
+    };
+
+    // Deployment.
+    void ListenForDeployment();
+    bool IsTap() const;
+    void DragFigure(Vec2 point);
+    void ReleaseFigure();
+    void DropAt(Cell cell);
+
+    // The player's choices.
+    void ShowSkillIcons(bool showMove);
+    void HideSkillIcons();
+    void PrepareMove();
+    void ChooseDestination(Cell cell);
+    bool Move(Cell aim);
+    void FinishMove();
+    void UndoMove();
+    void PrepareCastSkill(const std::shared_ptr<ActiveSkill>& skill);
+    void AimAtEmptyCell(Cell cell);
+    void AimAtUnit(const CharacterController& target);
+    void SelectedSkill(int targetId, Cell position);
+    void ReturnToPreStep();
+    void CharacterSelected(int unitId, bool select);
+
+    // The turn.
+    void AddBattleStartBuffs();
+    void ChangeMana();
+    void ActiveSkillCoolDown();
+    void BeginPassiveSkill();
+    void AbsorbEnergy();
+    bool EndTurnIfFallen();
+    void EndTurnWithoutCast();
+    void StopActing();
+    void FinishWalk();
+    void RetintMove(Cell from);
+
+    // Death.
+    bool Revive();
+    void OnDeath();
+    void Divide();
+
+    // Display.
+    void PlaceFigure();
+    void PrefetchFrames() const;
+    void ShowStatusBar();
+    void ShowStatusChange(float deltaTime);
+    void ShowBuffAnimation(float deltaTime);
+    void ShowAnimation();
+    void RefreshBuffLine();
+    void DeathAnimation();
+
+    std::unique_ptr<CharacterView> view_;  ///< None once the figure is gone.
     bool acting_ = false;
     int queuedSkills_ = 0;
+    bool deathDealed_ = false;
+    bool moved_ = false;
+    Cell curPos_;  ///< Where the unit stood before this turn's move.
+    double clickTime_ = 0;
+    Pacer statusChangePacer_;
+    Pacer buffShowPacer_;
 };
 
 /// How a unit joins a running battle.

@@ -12,7 +12,7 @@ namespace quorvane {
 
 class ActiveSkill;
 class PassiveSkill;
-class Role;
+struct Role;
 
 class CharacterStandardProperty {
 public:

@@ -6,31 +6,15 @@
 
 #include "battle/status_change.h"
 #include "engine/geometry.h"
+#include "gamedata/properties.h"
 
 namespace quorvane {
 
 class Buff;
-class RoleStatus;
+struct RoleStatus;
 
 /// A role's properties, runes included, as they stood when its unit was made.
-struct BattleCharacterProperty {
-    int str = 0;
-    int mag = 0;
-    int hel = 0;
-    int spd = 0;
-    int def = 0;
-    int mgr = 0;
-    int agi = 0;
-    int dod = 0;
-    int cri = 0;
-    int cdb = 0;
-    int upperDam = 0;
-    int lowerDam = 0;
-    int maxHP = 0;
-    int maxEnergy = 0;
-    int mov = 0;
-    int range = 0;
-};
+using BattleCharacterProperty = Properties<int>;
 
 class CharacterStatus {
 public:
@@ -62,8 +46,8 @@ public:
     /// A buff of a class already carried is merged with it; the result goes to the front.
     void AddBuffs(const std::vector<std::shared_ptr<Buff>>& addedBuffs);
     void AddBuff(std::shared_ptr<Buff> buff) { AddBuffs({std::move(buff)}); }
-    /// Takes its list by value, so that `buffs` itself may be passed.
-    void RemoveBuffs(std::vector<std::shared_ptr<Buff>> removedBuffs);
+    /// `removedBuffs` may be `buffs` itself.
+    void RemoveBuffs(const std::vector<std::shared_ptr<Buff>>& removedBuffs);
     void RemoveBuff(std::shared_ptr<Buff> buff) { RemoveBuffs({std::move(buff)}); }
 
     /// The newest buff that is a `T`, or none.

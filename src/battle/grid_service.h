@@ -9,9 +9,18 @@
 
 namespace quorvane {
 
+class BoardView;
+
 class GridService {
 public:
     static GridService& GetInstance() { return RunState<GridService>(); }
+    static Color ColorOf(DrawColorType colorType);
+
+    /// The battle screen names its board and the points of its prepare slots once, when it is built.
+    void SetBoard(BoardView& board) { board_ = &board; }
+    void SetPreparePos(std::vector<Vec2> preparePos) { preparePos_ = std::move(preparePos); }
+    /// Throws when the scene has no battle screen.
+    BoardView& GetBoard() const;
 
     /// Lays a new board and registers its cells. The last column holds only the even rows.
     void DrawGrid(int width, int height);
@@ -26,6 +35,10 @@ public:
     void DrawColorForSingleGrid(Cell pos, DrawColorType colorType);
     /// The plain tint of a battle: only the enemies and the selected unit are marked.
     void InitBattleColor();
+
+private:
+    BoardView* board_ = nullptr;
+    std::vector<Vec2> preparePos_;
 };
 
 }  // namespace quorvane

@@ -1,0 +1,62 @@
+#include "battle/action_menu_view.h"
+
+#include <array>
+
+#include "battle/battle_layout.h"
+#include "battle/battle_style.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "foundation/common_util.h"
+
+namespace quorvane {
+namespace {
+
+constexpr std::array kSkillButtons{"btn_normalAttack", "btn_defend", "btn_exclusiveSkill", "btn_publicSkill"};
+constexpr Sprite kMoveIcon{"ui/move"};
+constexpr Color kUnavailable{0.5f, 0.5f, 0.5f};
+
+constexpr float kIconSide = 46;
+constexpr Vec2 kButtonSize{54, 60};
+constexpr float kPadding = 6;
+/// From the middle of the unit's cell to the menu: clear of its bars below, and of its head above.
+constexpr float kGapBelow = 46;
+constexpr float kGapAbove = 70;
+
+}  // namespace
+
+ActionMenuView::ActionMenuView(NodeInit init) : Node(std::move(init)) {
+    blocksInput = true;
+    Hide();
+}
+
+void ActionMenuView::Open(Vec2 unitPoint, Actions actions) {
+    CommonUtil::RemoveAllChildren(*this);
+    count_ = 0;
+    Add<Image>("ImgPlank", Fill(), BattleStyle::kPlank).sliceScale = 0.7f;
+    if (actions.move) AddButton("btn_move", {.icon = kMoveIcon, .caption = "移动", .onChosen = actions.move});
+    for (std::size_t i = 0; i < std::min(actions.skills.size(), kSkillButtons.size()); ++i) {
+        AddButton(kSkillButtons[i], std::move(actions.skills[i]));
+    }
+    if (actions.extraSkill) AddButton("btn_extraSkill", std::move(*actions.extraSkill));
+
+    using namespace BattleLayout;
+    size = {kButtonSize.x * static_cast<float>(count_) + 2 * kPadding, kButtonSize.y + 2 * kPadding};
+    position.x = std::clamp(unitPoint.x - size.x / 2, kMargin, kScreenWidth - kMargin - size.x);
+    // Below the unit it hides least of the enemy, but it must not lie over the button bar.
+    const float below = unitPoint.y - kGapBelow - size.y;
+    const bool fitsBelow = below >= kMargin + StripHeight() || position.x + size.x <= kMargin + kStripWidth;
+    position.y = fitsBelow ? below : unitPoint.y + kGapAbove;
+    Show();
+}
+
+void ActionMenuView::AddButton(const char* buttonName, Action action) {
+    const float left = kPadding + kButtonSize.x * static_cast<float>(count_++);
+    Node& button = Add(buttonName, {Anchor::kLeft, {left, 0}, kButtonSize});
+    button.Add<Image>("ImgSkill", {Anchor::kTop, {}, {kIconSide, kIconSide}}, action.icon);
+    button.Add<Label>("TxtSkill", {Anchor::kBottom, {0, 1}, {kButtonSize.x, 15}},
+                      BattleStyle::kOutlined.Sized(12).OneLine(), std::move(action.caption));
+    button.tint = action.available ? Color{} : kUnavailable;
+    button.onClick = std::move(action.onChosen);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,52 @@
+#include "battle/battle_view.h"
+
+#include "battle/battle_layout.h"
+#include "battle/battle_style.h"
+#include "battle/board_view.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+namespace quorvane {
+namespace {
+
+using namespace BattleLayout;
+
+constexpr int kSlotsPerRow = 5;
+
+Node& AddStrip(Node& parent, std::string name) {
+    Node& strip = parent.Add<Image>(std::move(name),
+                                    {Anchor::kBottomLeft, {kMargin, kMargin}, {kStripWidth, StripHeight()}},
+                                    BattleStyle::kPlank);
+    strip.blocksInput = true;
+    return strip;
+}
+
+}  // namespace
+
+BattleView::BattleView(Node& parent)
+    : battlePanel(parent.Add("BattlePanel", Fill())),
+      board(battlePanel.Add<BoardView>("Board", Fill())),
+      delayScroll(board.furniture),
+      preparePanel(AddStrip(board.furniture, "PreparePanel")),
+      messagebox(AddStrip(board.furniture, "Messagebox")),
+      txtMessage(messagebox.Add<Image>("ImgInset", Fill(10), BattleStyle::kInset)
+                     .Add<Label>("TxtMessage", Fill(10, 6), BattleStyle::kOutlined.Sized(20).Left())),
+      benchPanel(battlePanel),
+      buttons(battlePanel, {Anchor::kBottomRight, {-kMargin, kMargin}, {kButtonBarWidth, StripHeight()}}),
+      btnStart(battlePanel.Add<Image>("BtnStart",
+                                      {Anchor::kBottomRight, {-kMargin, kMargin + StripHeight()}, {45, 45}},
+                                      Sprite{"ui/button-primary"})),
+      popups(battlePanel.Add("Popups", Fill())) {}
+
+std::vector<Vec2> BattleView::PrepareSlotPoints() const {
+    const Rect strip = preparePanel.ScreenRect();
+    std::vector<Vec2> points;
+    for (const float height : {0.75f, 0.25f}) {
+        for (int column = 0; column < kSlotsPerRow; ++column) {
+            points.push_back(strip.At({(static_cast<float>(column) + 0.5f) / kSlotsPerRow, height}));
+        }
+    }
+    return points;
+}
+
+}  // namespace quorvane

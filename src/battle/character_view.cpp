@@ -1,0 +1,202 @@
+#include "battle/character_view.h"
+
+#include <fmt/format.h>
+
+#include "battle/battle_style.h"
+#include "battle/board_view.h"
+#include "engine/log.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "foundation/catalogues.h"
+#include "foundation/common_util.h"
+#include "foundation/numbers.h"
+#include "foundation/tweens.h"
+
+namespace quorvane {
+namespace {
+
+constexpr Sprite kTurnMark{"ui/turn-mark"};
+constexpr Sprite kBarTrack{"ui/unit-bar"};
+constexpr Sprite kBarFill{"ui/unit-bar-fill"};
+constexpr Color kAllyLife = Rgb(0x6FD648);
+constexpr Color kEnemyLife = Rgb(0xF2A03A);
+constexpr Color kShield = Rgb(0xE4E9F0);
+constexpr Color kMana = Rgb(0x3D8BFF);
+constexpr Color kAnger = Rgb(0xF5382C);
+
+// All from the middle of the unit's cell.
+constexpr Vec2 kFeet{0, -18};
+constexpr Vec2 kGrabSize{70, 92};
+constexpr Vec2 kBarSize{62, 12};
+constexpr float kLifeBarY = -28;
+constexpr float kEnergyBarY = -39;
+constexpr float kBarRim = 1.4f;
+constexpr float kBarLength = kBarSize.x - 2 * kBarRim;
+constexpr float kBuffSide = 15;
+constexpr std::size_t kBuffsShown = 3;
+
+constexpr float kSlotScale = 0.64f;
+constexpr float kRiseTime = 0.6f;
+constexpr float kBlinkTime = 0.3f;
+constexpr int kBlinkFades = 4;
+constexpr TextStyle kBarText = BattleStyle::kOutlined.Sized(kSmallestText).OneLine();
+
+/// Plays a puff of smoke, and removes it after a second.
+class DeathEffectController final : public Component {
+public:
+    DeathEffectController(Node& node, Image& image) : Component(node), image_(image) {}
+
+    void Update(float deltaTime) override {
+        time_ += deltaTime;
+        if (time_ >= 1) return GetNode().Destroy();
+        image_.sprite = VarsManager::deathEffect[Truncate(time_ * VarsManager::deathEffect.count)];
+    }
+
+private:
+    Image& image_;
+    float time_ = 0;
+};
+
+Place AtPoint(Vec2 size = {}) {
+    return {.anchor = Anchor::kBottomLeft, .size = size, .pivot = Anchor::kCenter};
+}
+
+Node& AddTrack(Node& gauge, float y) {
+    return gauge.Add<Image>("ImgTrack", {.position = {0, y}, .size = kBarSize}, kBarTrack);
+}
+
+Image& AddFill(Node& track, std::string name) {
+    return track.Add<Image>(std::move(name), {Anchor::kLeft, {kBarRim, 0}, {0, kBarSize.y - 2 * kBarRim}},
+                            kBarFill);
+}
+
+void SetFill(Image& fill, int value, int whole) {
+    fill.size.x = kBarLength * std::clamp(static_cast<float>(value) / static_cast<float>(whole), 0.0f, 1.0f);
+}
+
+float FontSize(CharacterView::Emphasis emphasis) {
+    constexpr float kPlain = 26;
+    switch (emphasis) {
+        case CharacterView::Emphasis::Miss: return kPlain * 0.8f;
+        case CharacterView::Emphasis::Critical: return kPlain * 2;
+        default: return kPlain;
+    }
+}
+
+void RiseAndVanish(Node& object, float height) {
+    AnimationPlayerController::DoAnchorMove(object, object.position + Vec2{0, height}, kRiseTime,
+                                            [&object] { object.Destroy(); });
+}
+
+void Blink(Image& body, int fadesLeft) {
+    if (fadesLeft == 0) return;
+    const float alpha = fadesLeft % 2 == 0 ? 0 : 1;
+    AnimationPlayerController::DoFade(body, alpha, kBlinkTime,
+                                      [&body, fadesLeft] { Blink(body, fadesLeft - 1); });
+}
+
+}  // namespace
+
+CharacterView::CharacterView(BoardView& board, int id, Sprite image, Color tint)
+    : board_(board),
+      figure_(board.figures.Add(fmt::format("Unit{}", id), AtPoint(kGrabSize))),
+      turnMark_(figure_.Add<Image>("ImgTurnMark", {.position = kFeet, .size = {76, 36}}, kTurnMark)),
+      body_(figure_.Add<Image>("ImgBody", {.position = kFeet}, image, ImageFit::Natural)),
+      gauge_(board.gauges.Add(fmt::format("Gauge{}", id), AtPoint())),
+      shieldBar_(AddFill(AddTrack(gauge_, kLifeBarY), "ShieldBar")),
+      lifeBar_(AddFill(*shieldBar_.Parent(), "LifeBar")),
+      energyBar_(AddFill(AddTrack(gauge_, kEnergyBarY), "EnergyBar")),
+      txtLife_(gauge_.Add<Label>("TxtLife", {.position = {0, kLifeBarY}}, kBarText)),
+      txtEnergy_(gauge_.Add<Label>("TxtEnergy", {.position = {0, kEnergyBarY}}, kBarText)),
+      buffLine_(gauge_.Add("BuffLine", {.position = {-kBarSize.x / 2, kLifeBarY + kBarSize.y / 2}})),
+      floating_(board.effects.Add(fmt::format("Canvas{}", id), AtPoint())),
+      floatingIcons_(floating_.Add("Icons", {})),
+      floatingTexts_(floating_.Add("Texts", {})) {
+    body_.color = tint;
+    shieldBar_.color = kShield;
+    turnMark_.Hide();
+}
+
+void CharacterView::Destroy() {
+    for (Node* part : {&figure_, &gauge_, &floating_}) CommonUtil::DestroyGameObject(part);
+}
+
+std::function<void(Sprite)> CharacterView::Renderer() const {
+    return [body = Handle<Image>(body_)](Sprite frame) {
+        if (body) body->sprite = frame;
+    };
+}
+
+void CharacterView::Place(Vec2 point, bool onPrepareSlot) {
+    const float scale = onPrepareSlot ? kSlotScale : 1;
+    figure_.scale = gauge_.scale = {scale, scale};
+    txtLife_.SetActive(!onPrepareSlot);
+    txtEnergy_.SetActive(!onPrepareSlot);
+    figure_.SetWorldPosition(point);
+    carried_ = false;
+    FollowFigure();
+}
+
+void CharacterView::Carry(Vec2 point) {
+    Place(point, false);
+    carried_ = true;
+}
+
+void CharacterView::StopTakingPointer() { figure_.onPress = figure_.onDrag = figure_.onRelease = nullptr; }
+
+void CharacterView::Refresh(bool acting) {
+    if (turnMark_.IsActive() != acting) turnMark_.SetActive(acting);
+    FollowFigure();
+}
+
+void CharacterView::FollowFigure() {
+    gauge_.position = floating_.position = figure_.position;
+    figure_.SetOrder(carried_ ? 1 : -Truncate(figure_.position.y));
+}
+
+void CharacterView::InitBar(bool isEnemy, EnergyType energyType) {
+    lifeBar_.color = isEnemy ? kEnemyLife : kAllyLife;
+    energyBar_.color = energyType == EnergyType::Mana ? kMana : kAnger;
+}
+
+void CharacterView::SetBarValue(int maxHp, int curHp, int curShield, int maxEnergy, int curEnergy) {
+    if (maxEnergy < 1 || maxHp <= 0) return Log("参数错误");
+    const int total = curHp + curShield;
+    SetFill(lifeBar_, curHp, std::max(maxHp, total));
+    SetFill(shieldBar_, curShield > 0 ? total : 0, std::max(maxHp, total));
+    SetFill(energyBar_, curEnergy, maxEnergy);
+    txtLife_.text = fmt::format("{}/{}", total, maxHp);
+    txtEnergy_.text = fmt::format("{}/{}", curEnergy, maxEnergy);
+}
+
+void CharacterView::SetBuffIcons(std::span<const Sprite> icons) {
+    CommonUtil::RemoveAllChildren(buffLine_);
+    float left = 0;
+    for (const Sprite icon : icons.first(std::min(icons.size(), kBuffsShown))) {
+        buffLine_.Add<Image>("BuffIcon", {Anchor::kBottomLeft, {left, 0}, {kBuffSide, kBuffSide}}, icon);
+        left += kBuffSide;
+    }
+}
+
+void CharacterView::FloatText(std::string text, Emphasis emphasis) {
+    TextStyle style = BattleStyle::kOutlined.Sized(FontSize(emphasis)).OneLine();
+    style.font = Font::Number;
+    RiseAndVanish(floatingTexts_.Add<Label>("StatusChange", {.position = {0, 22}}, style, std::move(text)),
+                  48);
+}
+
+bool CharacterView::HasFloatingText() const { return !floatingTexts_.Children().empty(); }
+
+void CharacterView::FloatIcon(Sprite icon) {
+    RiseAndVanish(floatingIcons_.Add<Image>("BuffNew", {.size = {34, 34}}, icon), 48);
+}
+
+void CharacterView::ShowJuXiangAnimation() { Blink(body_, kBlinkFades); }
+
+void CharacterView::LeaveDeathEffect() {
+    Image& smoke = board_.effects.Add<Image>("DeathEffect", AtPoint({104, 104}), VarsManager::deathEffect[0]);
+    smoke.position = figure_.position + Vec2{0, 14};
+    smoke.Attach<DeathEffectController>(smoke);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,34 @@
+/// The objects of the turn-order bar and their layout.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace quorvane {
+
+class Image;
+class Label;
+
+/// The unit that acts next stands at the right end; portraits that do not fit are reached by dragging.
+struct DelayScrollView {
+    struct Portrait {
+        Node& root;
+        Image& background;
+        Image& imgPortrait;
+        Label& txtDelay;
+    };
+
+    explicit DelayScrollView(Node& parent);
+
+    /// Makes room for this many portraits, and scrolls back to the first.
+    void SetCount(int count) const;
+    /// The portrait is named "DelayPortrait" followed by the unit's ID.
+    Portrait AddPortrait(int id, Vec2 position) const;
+    Vec2 PlaceOf(int index) const;
+    /// The same place above the bar, from where portraits drop in and to where they leave.
+    Vec2 Lifted(Vec2 place) const;
+
+    Node& root;
+    Node& container;
+};
+
+}  // namespace quorvane
