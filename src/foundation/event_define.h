@@ -16,9 +16,9 @@
 namespace quorvane {
 
 class ActiveSkill;
-class Figure;
+struct Figure;
 class Role;
-class RuneEffect;
+struct RuneEffect;
 
 using RuneEffectCounts = std::vector<std::pair<const RuneEffect*, int>>;
 /// The hero in each slot of a starting team; an empty name is an empty slot.

@@ -37,7 +37,7 @@ struct GameDataHolder : TeamProperty {
     /// The heroes that every account has, in the order of every list of them.
     static constexpr std::array<std::string_view, 11> kFigureNames{
         "铁戟", "磐石", "明珏", "玄霆", "松弦", "素琴", "澄星", "苍槐", "砚秋", "若溪", "闻笙"};
-    /// Offers in each of the mall's two lists.
+    /// Offers in each of the mall's two lists. Until the first redraw both are empty.
     static constexpr int kGoodsCount = 6;
     static constexpr int kMaxVolume = 100;
 

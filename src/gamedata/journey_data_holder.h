@@ -26,6 +26,8 @@ struct JourneyDataHolder {
     static constexpr int kGridCount = 23;
     static constexpr int kMaxPartySize = 8;
     static constexpr int kTavernOffers = 3;
+    static constexpr int kShopOffers = 5;
+    static constexpr int kMaxFinalAds = 3;
     /// The `refreshGold` of a shop or tavern that has not drawn its offers yet.
     static constexpr int kNoOffers = -1;
     static constexpr std::string_view kNoAdWatched = "NNNNNNNNNN";
@@ -73,8 +75,8 @@ struct JourneyDataHolder {
     bool journeySuccess = false;
 
     static JourneyDataHolder& GetInstance() { return RunState<JourneyDataHolder>(); }
-    /// Back to "no journey", in place.
-    static void Init() { GetInstance() = {}; }
+    /// Back to "no journey", in place. Only `goldGetPercent` and `tavernNames` are left as they are.
+    static void Init();
 
     /// Adds gold, or spends it if negative; callers check that there is enough.
     void ChangeGold(int change);

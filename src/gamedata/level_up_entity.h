@@ -12,6 +12,9 @@ namespace quorvane {
 /// The top level of a hero and of the account. Every level but the first brings a reward.
 inline constexpr int kMaxLevel = 25;
 
+/// Marks a row of a reward table as a `teamProperty`.
+inline constexpr bool kShared = true;
+
 struct LevelUpEntity {
     int level;
     FigureLevelUpType levelUpType;
@@ -22,6 +25,9 @@ struct LevelUpEntity {
 
 /// The rewards that `level` has reached, out of a table that begins at level 2.
 std::span<const LevelUpEntity> ReachedRewards(std::span<const LevelUpEntity> rewards, int level);
+
+/// The price of leaving `level`, on the curve that heroes and the account share. `scale` is that of level 3.
+int GetLevelUpPrice(int level, int scale);
 
 /// What property rewards add up to.
 struct PropertyBonus : Properties<int> {

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "foundation/enums.h"
+
 namespace quorvane {
 
 template <typename T>
@@ -86,6 +88,11 @@ constexpr Properties<To> ConvertProperties(const Properties<From>& from, Convert
 /// The seven properties that runes and training raise. The numbers are stored in the journey record.
 enum class PropertyCode { Def, Mgr, Str, Mag, Hel, Spd, MaxHP };
 inline constexpr int kPropertyCodeCount = 7;
+
+constexpr PropertyCode PropertyCodeOf(MainProperty mainProperty) {
+    constexpr std::array kCodes{PropertyCode::Str, PropertyCode::Mag, PropertyCode::Hel};
+    return kCodes.at(static_cast<std::size_t>(mainProperty));
+}
 
 template <typename T>
 constexpr T Properties<T>::*PropertyMember(PropertyCode code) {

@@ -16,7 +16,8 @@ namespace quorvane {
 class EnemyAI;
 
 /// Its active skills point back at it, so a role is never copied or moved.
-struct Role {
+class Role {
+public:
     std::string name;
     Profession profession = Profession::Other;
     RoleStandardProperty rsp;
@@ -31,7 +32,7 @@ struct Role {
     Role(const Role&) = delete;
     Role& operator=(const Role&) = delete;
 
-    /// One level gained: a skill point and a growth step.
+    /// One level gained: a skill point, a growth step and a `Restore`.
     void LevelUp();
     /// Back to full hit points, and to full mana. Anger stays as it is.
     void Restore();

@@ -13,6 +13,7 @@ namespace quorvane {
 
 struct RoleStatus {
     static constexpr Cell kNotPlaced{0, -1, 0};
+    static constexpr int kMaxRuneSlots = 7;
 
     Cell pos = kNotPlaced;  ///< Where the role stood when its last battle started.
     RoleProperty roleProperty;

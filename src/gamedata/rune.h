@@ -22,6 +22,9 @@ struct Rune {
     std::vector<int> listProperty{};               ///< Up to three encoded bonuses; a kind may repeat.
     bool sold = false;                             ///< Bought, and shown as sold out in the shop's stock.
 
+    static PropertyCode KindOf(int bonus) { return static_cast<PropertyCode>(bonus / kPropertyTimes); }
+    static int ValueOf(int bonus) { return bonus % kPropertyTimes; }
+
     /// How many bonuses and effects a rune of this quality carries.
     static int PropertyCount(int quality);
     static int EffectCount(int quality);

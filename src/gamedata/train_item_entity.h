@@ -14,6 +14,9 @@ class PassiveSkill;
 
 /// The fields that its kind does not use stay empty.
 struct TrainItemEntity {
+    /// How many choices an offer holds.
+    static constexpr int kOffered = 6;
+
     TrainType trainType;
     std::shared_ptr<ActiveSkill> activeSkill;  ///< One of the trained role's own skills.
     SkillEnhancementType skillEnhancementType{};
