@@ -106,23 +106,19 @@ void CheckStatus(const RoleStatus& status) {
 
 // Skills, by name.
 
-std::string StoredName(const ActiveSkill& skill) {
-    const std::string name = skill.GetClassName();
-    // The one skill that records know by a qualified name.
-    return name == "GreaterHeal" ? "Assets.Scripts.Skills.ActiveSkills.Player.Priest.GreaterHeal" : name;
-}
-
 std::shared_ptr<ActiveSkill> OwnSkillNamed(const Role& role, const std::string& name) {
     const auto& skills = role.rsp.activeSkillList;
-    const auto found = std::ranges::find(skills, name, [](const auto& skill) { return StoredName(*skill); });
+    const auto found = std::ranges::find(skills, name, &ActiveSkill::GetClassName);
     RequireKnown(found != skills.end(), "skill of this role", name);
     return *found;
 }
 
-std::shared_ptr<PassiveSkill> PassiveNamed(const std::string& className) {
-    auto passive = PassiveSkillManager::CreateByClassName(className);
-    RequireKnown(passive != nullptr, "passive skill", className);
-    return passive;
+/// Only what training can teach the role: an enemy's passive, say, does not work on a hero.
+std::shared_ptr<PassiveSkill> PassiveNamed(const Role& role, const std::string& name) {
+    const PassiveSkillList& trainable = PassiveSkillManager::GetPassiveSkillsCanTrained(role);
+    const bool known = std::ranges::count(trainable, name, &PassiveSkill::GetClassName) > 0;
+    RequireKnown(known, "passive skill of this role", name);
+    return PassiveSkillManager::CreateByClassName(name);
 }
 
 // Training offers.
@@ -171,12 +167,12 @@ StoredChoice StoreChoice(const TrainItemEntity& choice) {
                         .property = choice.property,
                         .propertyValue = choice.propertyValue};
     if (choice.passiveSkill) stored.skill = choice.passiveSkill->GetClassName();
-    if (choice.activeSkill) stored.skill = StoredName(*choice.activeSkill);
+    if (choice.activeSkill) stored.skill = choice.activeSkill->GetClassName();
     return stored;
 }
 
 TrainItemEntity LoadChoice(const StoredChoice& stored, const Role& role) {
-    if (stored.trainType == TrainType::PassiveSkill) return TrainItemEntity(PassiveNamed(stored.skill));
+    if (stored.trainType == TrainType::PassiveSkill) return TrainItemEntity(PassiveNamed(role, stored.skill));
     if (stored.trainType == TrainType::Property) return {stored.property, stored.propertyValue};
     return {OwnSkillNamed(role, stored.skill), stored.enhancement};
 }
@@ -218,8 +214,9 @@ std::shared_ptr<Role> LoadRole(const StoredRole& stored) {
     for (std::size_t i = 0; i < std::min(skills.size(), stored.skillEnhancements.size()); ++i) {
         skills[i]->LoadLearnedSkillEnhancementIndexs(stored.skillEnhancements[i]);
     }
-    for (const std::string& name : stored.learnedPassiveSkills)
-        role->rsp.passiveSkillList.push_back(PassiveNamed(name));
+    for (const std::string& name : stored.learnedPassiveSkills) {
+        role->rsp.passiveSkillList.push_back(PassiveNamed(*role, name));
+    }
     if (stored.offer) {
         Require(std::ssize(*stored.offer) >= TrainItemEntity::kOffered,
                 "a training offer has too few choices");
