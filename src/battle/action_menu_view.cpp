@@ -12,7 +12,7 @@ namespace quorvane {
 namespace {
 
 constexpr std::array kSkillButtons{"btn_normalAttack", "btn_defend", "btn_exclusiveSkill", "btn_publicSkill"};
-constexpr Sprite kMoveIcon{"ui/move"};
+constexpr Sprite kMoveIcon{"skill/Move"};
 constexpr Color kUnavailable{0.5f, 0.5f, 0.5f};
 
 constexpr float kIconSide = 46;
