@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/run_state.h"
 #include "platform/advert_network.h"
 #include "platform/store.h"
 
@@ -10,7 +11,7 @@ namespace quorvane {
 
 /// Whatever is not set when the scene is assembled becomes the local stand-in.
 struct Platform {
-    static Platform& GetInstance();
+    static Platform& GetInstance() { return RunState<Platform>(); }
 
     std::unique_ptr<Store> store;
     std::unique_ptr<AdvertNetwork> adverts;

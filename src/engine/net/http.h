@@ -23,10 +23,12 @@ struct FormPart {
 };
 using FormBody = std::vector<FormPart>;
 
+using HttpBody = std::variant<std::monostate, JsonBody, FormBody>;
+
 /// A GET without a body, a POST with one.
 struct HttpRequest {
     std::string url;
-    std::variant<std::monostate, JsonBody, FormBody> body;
+    HttpBody body;
     /// In real time, name resolution included.
     std::chrono::milliseconds timeout;
 };

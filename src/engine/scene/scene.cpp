@@ -39,6 +39,7 @@ Scene& Scene::Current() { return RunState<Scene>(); }
 Scene::Scene() : root_({nullptr, "Root", {.size = Host::Current().ScreenSize()}}) {}
 
 void Scene::Step(float deltaTime, std::span<const InputEvent> events) {
+    ++frame_;
     deltaTime_ = deltaTime;
     time_ += deltaTime;
     pointer_.BeginFrame();

@@ -1,6 +1,7 @@
 /// The one scene: its tree of objects, its clock, and the steps of a frame.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -28,6 +29,8 @@ public:
 
     /// Seconds since the run began.
     [[nodiscard]] double Time() const { return time_; }
+    /// How many frames have begun.
+    [[nodiscard]] std::int64_t Frame() const { return frame_; }
     [[nodiscard]] float DeltaTime() const { return deltaTime_; }
 
     /// Adds a step that runs in every frame after the input.
@@ -64,6 +67,7 @@ private:
     std::vector<std::function<void()>> afterInput_;
     std::vector<std::function<void()>> afterStart_;
     Pointer pointer_{*this};
+    std::int64_t frame_ = 0;
     double time_ = 0;
     float deltaTime_ = 0;
     Node root_;  // Last, so that objects die while the rest still stands.
