@@ -17,7 +17,7 @@ namespace quorvane {
 
 class ActiveSkill;
 struct Figure;
-class Role;
+struct Role;
 struct RuneEffect;
 
 using RuneEffectCounts = std::vector<std::pair<const RuneEffect*, int>>;
