@@ -18,10 +18,17 @@ constexpr float kSourceSize = 56;
 // As shares of the text's size.
 constexpr float kThickening = 0.03f / 2;
 constexpr float kHeavyThickening = 0.07f / 2;
+constexpr float kHeavyChineseThickening = 0.045f / 2;
 constexpr float kOutlineWidth = 1.0f / 8;
 constexpr float kBaseline = 0.95f;
 
 int Floor(float value) { return static_cast<int>(std::floor(value)); }
+
+/// Chinese characters would clot at the weight that suits figures.
+float Thickening(const PlacedGlyph& glyph) {
+    if (!glyph.heavy) return kThickening;
+    return glyph.code < 0x80 ? kHeavyThickening : kHeavyChineseThickening;
+}
 
 /// Text pixels as they build up: the fill always lies over the outline, also a neighbour's.
 class TextCanvas {
@@ -32,7 +39,7 @@ public:
 
     /// `origin` is where the field's (0, 0) lies; `zoom` is pixels to one of the field's.
     void Stamp(const DistanceField& field, Vec2 origin, float zoom, const PlacedGlyph& glyph) {
-        const float fillEdge = (glyph.heavy ? kHeavyThickening : kThickening) * kSourceSize;
+        const float fillEdge = Thickening(glyph) * kSourceSize;
         const float outlineEdge =
             glyph.outlined ? kThickening * kSourceSize + kOutlineWidth * kSourceSize : 0;
         // Small text has strokes thinner than a pixel, which one sample would miss.
