@@ -3,10 +3,8 @@
 #include <array>
 
 #include "battle/battle_layout.h"
-#include "battle/battle_style.h"
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
 #include "foundation/common_util.h"
+#include "look/widgets.h"
 
 namespace quorvane {
 namespace {
@@ -32,7 +30,7 @@ ActionMenuView::ActionMenuView(NodeInit init) : Node(std::move(init)) {
 void ActionMenuView::Open(Vec2 unitPoint, Actions actions) {
     CommonUtil::RemoveAllChildren(*this);
     count_ = 0;
-    Add<Image>("ImgPlank", Fill(), BattleStyle::kPlank).sliceScale = 0.7f;
+    Add<Image>("ImgPlank", Fill(), Art::kPlank).sliceScale = 0.7f;
     if (actions.move) AddButton("btn_move", {.icon = kMoveIcon, .caption = "移动", .onChosen = actions.move});
     for (std::size_t i = 0; i < std::min(actions.skills.size(), kSkillButtons.size()); ++i) {
         AddButton(kSkillButtons[i], std::move(actions.skills[i]));
@@ -54,7 +52,7 @@ void ActionMenuView::AddButton(const char* buttonName, Action action) {
     Node& button = Add(buttonName, {Anchor::kLeft, {left, 0}, kButtonSize});
     button.Add<Image>("ImgSkill", {Anchor::kTop, {}, {kIconSide, kIconSide}}, action.icon);
     button.Add<Label>("TxtSkill", {Anchor::kBottom, {0, 1}, {kButtonSize.x, 15}},
-                      BattleStyle::kOutlined.Sized(12).OneLine(), std::move(action.caption));
+                      Style::kOutlined.Sized(12).OneLine(), std::move(action.caption));
     button.tint = action.available ? Color{} : kUnavailable;
     button.onClick = std::move(action.onChosen);
 }

@@ -1,10 +1,8 @@
 #include "battle/battle_view.h"
 
 #include "battle/battle_layout.h"
-#include "battle/battle_style.h"
 #include "battle/board_view.h"
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
+#include "look/widgets.h"
 
 namespace quorvane {
 namespace {
@@ -16,7 +14,7 @@ constexpr int kSlotsPerRow = 5;
 Node& AddStrip(Node& parent, std::string name) {
     Node& strip = parent.Add<Image>(std::move(name),
                                     {Anchor::kBottomLeft, {kMargin, kMargin}, {kStripWidth, StripHeight()}},
-                                    BattleStyle::kPlank);
+                                    Art::kPlank);
     strip.blocksInput = true;
     return strip;
 }
@@ -29,13 +27,15 @@ BattleView::BattleView(Node& parent)
       delayScroll(board.furniture),
       preparePanel(AddStrip(board.furniture, "PreparePanel")),
       messagebox(AddStrip(board.furniture, "Messagebox")),
-      txtMessage(messagebox.Add<Image>("ImgInset", Fill(10), BattleStyle::kInset)
-                     .Add<Label>("TxtMessage", Fill(10, 6), BattleStyle::kOutlined.Sized(20).Left())),
+      txtMessage(
+          messagebox.Add<Image>("ImgInset", Fill(10), Art::kInset)
+              .Add<Label>("TxtMessage", Fill(10, 6), Style::kOnInset.Sized(ScreenHeight() / 40).Left())),
       benchPanel(battlePanel),
       buttons(battlePanel, {Anchor::kBottomRight, {-kMargin, kMargin}, {kButtonBarWidth, StripHeight()}}),
-      btnStart(battlePanel.Add<Image>("BtnStart",
-                                      {Anchor::kBottomRight, {-kMargin, kMargin + StripHeight()}, {45, 45}},
-                                      Sprite{"ui/button-primary"})),
+      btnStart(battlePanel.Add<Button>(
+          "BtnStart",
+          {Anchor::kBottomRight, {-kMargin, kMargin + StripHeight()}, {kButtonBarWidth, kButtonBarWidth}},
+          Glyph::kSwords, Tone::Primary)),
       popups(battlePanel.Add("Popups", Fill())) {}
 
 std::vector<Vec2> BattleView::PrepareSlotPoints() const {

@@ -2,7 +2,6 @@
 
 #include "battle/action_menu_view.h"
 #include "engine/board/hex_map.h"
-#include "engine/ui/image.h"
 #include "foundation/catalogues.h"
 
 namespace quorvane {
@@ -11,16 +10,11 @@ namespace {
 /// Lies under every tile's tint, so that the tints look the same on any scenery.
 constexpr Color kTileBacking = Rgb(0xFFEDC7).WithAlpha(0.8f);
 
-HexMap& AddField(Node& board) {
-    Image& scenery = board.Add<Image>("ImgBackground", Fill(), VarsManager::Grassland, ImageFit::Cover);
-    return scenery.Add<HexMap>("Grid", {}, VarsManager::tileWhite, kTileBacking);
-}
-
 }  // namespace
 
 BoardView::BoardView(NodeInit init)
     : Node(std::move(init)),
-      map(AddField(*this)),
+      map(Add<HexMap>("Grid", {}, VarsManager::tileWhite, kTileBacking)),
       furniture(Add("Furniture", Fill())),
       figures(Add("Figures", Fill())),
       gauges(Add("Gauges", Fill())),

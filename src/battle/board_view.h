@@ -1,4 +1,4 @@
-/// The field of a battle: its scenery, its tiles, and the layers in which units are drawn.
+/// The field of a battle: its tiles, and the layers in which units are drawn.
 #pragma once
 
 #include "engine/scene/node.h"

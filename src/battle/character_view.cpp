@@ -2,36 +2,24 @@
 
 #include <fmt/format.h>
 
-#include "battle/battle_style.h"
 #include "battle/board_view.h"
 #include "engine/log.h"
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
 #include "foundation/catalogues.h"
 #include "foundation/common_util.h"
 #include "foundation/numbers.h"
 #include "foundation/tweens.h"
+#include "look/widgets.h"
 
 namespace quorvane {
 namespace {
 
-constexpr Sprite kTurnMark{"ui/turn-mark"};
-constexpr Sprite kBarTrack{"ui/unit-bar"};
-constexpr Sprite kBarFill{"ui/unit-bar-fill"};
-constexpr Color kAllyLife = Rgb(0x6FD648);
-constexpr Color kEnemyLife = Rgb(0xF2A03A);
 constexpr Color kShield = Rgb(0xE4E9F0);
-constexpr Color kMana = Rgb(0x3D8BFF);
-constexpr Color kAnger = Rgb(0xF5382C);
 
 // All from the middle of the unit's cell.
 constexpr Vec2 kFeet{0, -18};
 constexpr Vec2 kGrabSize{70, 92};
-constexpr Vec2 kBarSize{62, 12};
-constexpr float kLifeBarY = -28;
-constexpr float kEnergyBarY = -39;
-constexpr float kBarRim = 1.4f;
-constexpr float kBarLength = kBarSize.x - 2 * kBarRim;
+constexpr Place kLifeBar{.position = {0, -27}, .size = {64, 13}};
+constexpr Place kEnergyBar{.position = {0, -38}, .size = {64, 12}};
 constexpr float kBuffSide = 15;
 constexpr std::size_t kBuffsShown = 3;
 
@@ -39,7 +27,6 @@ constexpr float kSlotScale = 0.64f;
 constexpr float kRiseTime = 0.6f;
 constexpr float kBlinkTime = 0.3f;
 constexpr int kBlinkFades = 4;
-constexpr TextStyle kBarText = BattleStyle::kOutlined.Sized(kSmallestText).OneLine();
 
 /// Plays a puff of smoke, and removes it after a second.
 class DeathEffectController final : public Component {
@@ -61,18 +48,15 @@ Place AtPoint(Vec2 size = {}) {
     return {.anchor = Anchor::kBottomLeft, .size = size, .pivot = Anchor::kCenter};
 }
 
-Node& AddTrack(Node& gauge, float y) {
-    return gauge.Add<Image>("ImgTrack", {.position = {0, y}, .size = kBarSize}, kBarTrack);
+Bar& AddBar(Node& gauge, std::string name, const Place& place, std::string labelName) {
+    Bar& bar = gauge.Add<Bar>(std::move(name), place, Color{});
+    bar.label.name = std::move(labelName);
+    bar.label.size = bar.label.stretch = {};
+    bar.label.style.size = kSmallestText;
+    return bar;
 }
 
-Image& AddFill(Node& track, std::string name) {
-    return track.Add<Image>(std::move(name), {Anchor::kLeft, {kBarRim, 0}, {0, kBarSize.y - 2 * kBarRim}},
-                            kBarFill);
-}
-
-void SetFill(Image& fill, int value, int whole) {
-    fill.size.x = kBarLength * std::clamp(static_cast<float>(value) / static_cast<float>(whole), 0.0f, 1.0f);
-}
+float Ratio(int value, int whole) { return static_cast<float>(value) / static_cast<float>(whole); }
 
 float FontSize(CharacterView::Emphasis emphasis) {
     constexpr float kPlain = 26;
@@ -100,20 +84,20 @@ void Blink(Image& body, int fadesLeft) {
 CharacterView::CharacterView(BoardView& board, int id, Sprite image, Color tint)
     : board_(board),
       figure_(board.figures.Add(fmt::format("Unit{}", id), AtPoint(kGrabSize))),
-      turnMark_(figure_.Add<Image>("ImgTurnMark", {.position = kFeet, .size = {76, 36}}, kTurnMark)),
+      turnMark_(figure_.Add<Image>("ImgTurnMark", {.position = kFeet, .size = {76, 36}}, Art::kTurnMark)),
       body_(figure_.Add<Image>("ImgBody", {.position = kFeet}, image, ImageFit::Natural)),
       gauge_(board.gauges.Add(fmt::format("Gauge{}", id), AtPoint())),
-      shieldBar_(AddFill(AddTrack(gauge_, kLifeBarY), "ShieldBar")),
-      lifeBar_(AddFill(*shieldBar_.Parent(), "LifeBar")),
-      energyBar_(AddFill(AddTrack(gauge_, kEnergyBarY), "EnergyBar")),
-      txtLife_(gauge_.Add<Label>("TxtLife", {.position = {0, kLifeBarY}}, kBarText)),
-      txtEnergy_(gauge_.Add<Label>("TxtEnergy", {.position = {0, kEnergyBarY}}, kBarText)),
-      buffLine_(gauge_.Add("BuffLine", {.position = {-kBarSize.x / 2, kLifeBarY + kBarSize.y / 2}})),
+      energyBar_(AddBar(gauge_, "EnergyBar", kEnergyBar, "TxtEnergy")),
+      lifeBar_(AddBar(gauge_, "LifeBar", kLifeBar, "TxtLife")),
+      shieldBar_(lifeBar_.Add<Image>("ShieldBar", {Anchor::kLeft, lifeBar_.fill.position}, Art::kBarFill)),
+      buffLine_(lifeBar_.Add("BuffLine", {.anchor = Anchor::kTopLeft})),
       floating_(board.effects.Add(fmt::format("Canvas{}", id), AtPoint())),
       floatingIcons_(floating_.Add("Icons", {})),
       floatingTexts_(floating_.Add("Texts", {})) {
     body_.color = tint;
+    // The shield lies behind the hit points, and so extends them.
     shieldBar_.color = kShield;
+    shieldBar_.SetOrder(-1);
     turnMark_.Hide();
 }
 
@@ -130,8 +114,8 @@ std::function<void(Sprite)> CharacterView::Renderer() const {
 void CharacterView::Place(Vec2 point, bool onPrepareSlot) {
     const float scale = onPrepareSlot ? kSlotScale : 1;
     figure_.scale = gauge_.scale = {scale, scale};
-    txtLife_.SetActive(!onPrepareSlot);
-    txtEnergy_.SetActive(!onPrepareSlot);
+    lifeBar_.label.SetActive(!onPrepareSlot);
+    energyBar_.label.SetActive(!onPrepareSlot);
     figure_.SetWorldPosition(point);
     carried_ = false;
     FollowFigure();
@@ -155,18 +139,18 @@ void CharacterView::FollowFigure() {
 }
 
 void CharacterView::InitBar(bool isEnemy, EnergyType energyType) {
-    lifeBar_.color = isEnemy ? kEnemyLife : kAllyLife;
-    energyBar_.color = energyType == EnergyType::Mana ? kMana : kAnger;
+    lifeBar_.fill.color = isEnemy ? Palette::kEnemyLife : Palette::kAllyLife;
+    energyBar_.fill.color = Palette::Of(energyType);
 }
 
 void CharacterView::SetBarValue(int maxHp, int curHp, int curShield, int maxEnergy, int curEnergy) {
     if (maxEnergy < 1 || maxHp <= 0) return Log("参数错误");
     const int total = curHp + curShield;
-    SetFill(lifeBar_, curHp, std::max(maxHp, total));
-    SetFill(shieldBar_, curShield > 0 ? total : 0, std::max(maxHp, total));
-    SetFill(energyBar_, curEnergy, maxEnergy);
-    txtLife_.text = fmt::format("{}/{}", total, maxHp);
-    txtEnergy_.text = fmt::format("{}/{}", curEnergy, maxEnergy);
+    const int span = std::max(maxHp, total);
+    lifeBar_.SetRatio(Ratio(curHp, span));
+    lifeBar_.label.text = fmt::format("{}/{}", total, maxHp);
+    shieldBar_.size = lifeBar_.FillSize(curShield > 0 ? Ratio(total, span) : 0);
+    energyBar_.SetCount(curEnergy, maxEnergy);
 }
 
 void CharacterView::SetBuffIcons(std::span<const Sprite> icons) {
@@ -179,8 +163,7 @@ void CharacterView::SetBuffIcons(std::span<const Sprite> icons) {
 }
 
 void CharacterView::FloatText(std::string text, Emphasis emphasis) {
-    TextStyle style = BattleStyle::kOutlined.Sized(FontSize(emphasis)).OneLine();
-    style.font = Font::Number;
+    const TextStyle style = Style::kFloatingNumber.Sized(FontSize(emphasis));
     RiseAndVanish(floatingTexts_.Add<Label>("StatusChange", {.position = {0, 22}}, style, std::move(text)),
                   48);
 }

@@ -10,9 +10,9 @@
 
 namespace quorvane {
 
+class Bar;
 class BoardView;
 class Image;
-class Label;
 
 class CharacterView {
 public:
@@ -56,11 +56,9 @@ private:
     Image& turnMark_;
     Image& body_;
     Node& gauge_;
+    Bar& energyBar_;
+    Bar& lifeBar_;
     Image& shieldBar_;
-    Image& lifeBar_;
-    Image& energyBar_;
-    Label& txtLife_;
-    Label& txtEnergy_;
     Node& buffLine_;
     Node& floating_;
     Node& floatingIcons_;

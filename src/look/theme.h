@@ -70,7 +70,7 @@ inline constexpr TextStyle kFloatingNumber{.size = 24,
     X(kMapStone, "map-stone") X(kGrove, "prop-grove") X(kPond, "prop-pond") X(kTitleEmblem, "title-emblem") \
     X(kAppIcon, "app-icon") X(kTownScene, "scene-town") X(kTavernScene, "scene-tavern") \
     X(kShopScene, "scene-shop") X(kTrainerScene, "scene-trainer") X(kEventScene, "scene-event") \
-    X(kRoadScene, "scene-road")
+    X(kRoadScene, "scene-road") X(kTurnMark, "turn-mark")
 
 /// Cream signs for buttons and labels, as X(name, key in assets/icons).
 #define QUORVANE_GLYPHS(X) \

@@ -1,6 +1,7 @@
 #include "support/battle_fixture.h"
 
 #include "battle/battle_process_service.h"
+#include "battle/battle_screen.h"
 #include "battle/grid_service.h"
 #include "battle/panels/delay_scroll_controller.h"
 #include "enemies/ai/enemy_ai.h"
@@ -10,6 +11,7 @@
 #include "foundation/message_queue.h"
 #include "gamedata/battle_level_config.h"
 #include "gamedata/journey_data_holder.h"
+#include "look/shared_screens.h"
 
 namespace quorvane {
 namespace {
@@ -103,13 +105,20 @@ std::shared_ptr<Role> MakeEnemy(const Fighter& fighter) {
     return role;
 }
 
+BattleTest::BattleTest(const HeadlessOptions& options) : GameTest(options) {
+    AddBackdrop(Root());
+    SetBackdrop(VarsManager::Grassland);
+    AddBattleScreen(Root());
+    AddConfirmPanel(Root());
+    EventCenter::AddListener(EventDefine::ShowBattleResult, *this, [this](bool win) { won = win; });
+}
+
 void BattleTest::Prepare(const RoleList& party, std::shared_ptr<EnemyGroup> enemyGroup) {
     won.reset();
-    EventCenter::AddListener(EventDefine::ShowBattleResult, listener_, [this](bool win) { won = win; });
     JourneyDataHolder::GetInstance().roleList = party;
     JourneyDataHolder::GetInstance().captain = party.front();
     MessageQueue::Send(MessageQueueType::BattleBeginPrepared, {.enemyGroup = std::move(enemyGroup)});
-    Step();
+    host.Step();
 }
 
 void BattleTest::Prepare(const std::vector<Fighter>& party, const std::vector<Fighter>& foes) {
@@ -118,7 +127,7 @@ void BattleTest::Prepare(const std::vector<Fighter>& party, const std::vector<Fi
 
 void BattleTest::Start() {
     TurnOrderBar().enabled = turnsRun_ = false;
-    Click("BattlePanel/BtnStart");
+    host.Press("BattlePanel/BtnStart");
     TakeNextTurns();
     heroes = BattleDataHolder::GetAllAlivePlayers();
     enemies = BattleDataHolder::GetAllActiveEnemys();
@@ -158,7 +167,7 @@ void BattleTest::PlayTurnOf(const CharacterPtr& unit) {
 void BattleTest::Settle() {
     for (int frame = 0; BattleDataHolder::FindActiveCharacter(IsBusy); ++frame) {
         ASSERT_LT(frame, kPatienceFrames) << "The action never ends";
-        Step();
+        host.Step();
     }
 }
 
@@ -179,7 +188,7 @@ CharacterPtr BattleTest::AwaitTurn() {
     RunTurns();
     const Node& picker = *Scene::Current().Root().Find("BenchPanel");
     for (int frame = 0; frame < kPatienceFrames; ++frame) {
-        Step();
+        host.Step();
         // The signal is posted late in a frame, and the watchdog takes it only in the next.
         if (const auto id = MessageQueue::Pull(MessageQueueType::NewTurnStartSignal)) {
             MessageQueue::Send(MessageQueueType::NewTurnStartSignal, *id);
@@ -206,10 +215,15 @@ void BattleTest::ReachTurnOf(const CharacterPtr& unit) {
     FAIL() << "The unit's turn never comes";
 }
 
+void BattleTest::WaitFor(std::string_view path) {
+    host.StepUntil([path] { return IsShown(path); });
+    Shown(path);
+}
+
 Vec2 BattleTest::PointOf(Cell cell) { return GridService::GetInstance().CellToWorld(cell); }
 
-void BattleTest::PressCell(Cell cell) { Tap(PointOf(cell)); }
+void BattleTest::PressCell(Cell cell) { host.Tap(PointOf(cell)); }
 
-void BattleTest::DragFigure(Cell from, Cell to) { Drag(PointOf(from), PointOf(to)); }
+void BattleTest::DragFigure(Cell from, Cell to) { host.Drag(PointOf(from), PointOf(to)); }
 
 }  // namespace quorvane

@@ -9,7 +9,7 @@
 #include "gamedata/role.h"
 #include "skills/active/active_skill.h"
 #include "skills/passives/passive_skill.h"
-#include "support/scene_driver.h"
+#include "support/game_test.h"
 
 namespace quorvane {
 
@@ -49,8 +49,10 @@ std::shared_ptr<Role> MakeEnemy(const Fighter& fighter);
 
 /// After `Begin` no turn starts by itself: the test starts turns and casts for any unit, in any order, until
 /// it hands over to the turn-order bar with `RunTurns` or `ReachTurnOf`.
-class BattleTest : public SceneDriver {
+class BattleTest : public GameTest {
 protected:
+    explicit BattleTest(const HeadlessOptions& options = {});
+
     /// Opens the deployment for this party, which becomes the journey's.
     void Prepare(const RoleList& party, std::shared_ptr<EnemyGroup> enemyGroup);
     void Prepare(const std::vector<Fighter>& party, const std::vector<Fighter>& foes);
@@ -88,6 +90,8 @@ protected:
     /// Runs turns until this unit's has begun. Units that wait for the test pass.
     void ReachTurnOf(const CharacterPtr& unit);
 
+    /// Runs frames until the object is shown; throws if it never is.
+    void WaitFor(std::string_view path);
     /// The player's press on a cell.
     void PressCell(Cell cell);
     /// Holds the figure on one cell or prepare slot for longer than a tap, and drops it on another.
@@ -99,7 +103,6 @@ protected:
     std::optional<bool> won;  ///< Set when the result is announced.
 
 private:
-    Tracked listener_;
     bool turnsRun_ = false;
 };
 

@@ -3,10 +3,9 @@
 #include <fmt/format.h>
 
 #include "battle/character_controller.h"
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
 #include "foundation/event_center.h"
 #include "gamedata/role.h"
+#include "look/widgets.h"
 
 namespace quorvane {
 namespace {
@@ -28,7 +27,6 @@ std::string MainPropertyText(const Role& role) {
 BenchPanelController::BenchPanelController(Node& node, const BenchPanelView& view)
     : Component(node), view_(view) {
     EventCenter::AddListener(EventDefine::OpenBenchPanel, this, &BenchPanelController::PanelOpened);
-    node.Hide();
 }
 
 void BenchPanelController::PanelOpened(int characterId) {
@@ -49,7 +47,7 @@ void BenchPanelController::FillAreaRoleSelect(const BenchPanelView::Entry& entry
     entry.btnConfirm.onClick = nullptr;
     if (!role) return;
     const RoleStatus& status = role->roleStatus;
-    entry.imgPortrait.sprite = role->rsp.portrait;
+    entry.imgPortrait.Set(role->rsp.portrait, role->profession);
     entry.txtName.text = NameAndProfession(*role);
     entry.txtHP.text = fmt::format("{}/{}", status.curHP, status.GetMaxHP());
     entry.txtMainProperty.text = MainPropertyText(*role);

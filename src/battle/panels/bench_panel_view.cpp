@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "battle/battle_style.h"
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
+#include "look/widgets.h"
 
 namespace quorvane {
 namespace {
@@ -16,8 +14,7 @@ constexpr float kEntryPitch = 84;
 constexpr float kTextLeft = 82;
 
 Label& AddLine(Node& entry, std::string name, Vec2 position, float width) {
-    return entry.Add<Label>(std::move(name), {Anchor::kLeft, position, {width, 22}},
-                            BattleStyle::kOutlined.Left());
+    return entry.Add<Label>(std::move(name), {Anchor::kLeft, position, {width, 22}}, Style::kOnInset.Left());
 }
 
 }  // namespace
@@ -26,22 +23,24 @@ BenchPanelView::Entry::Entry(Node& parent, int index)
     : root(parent.Add<Image>(
           fmt::format("AreaRoleSelect{}", index + 1),
           {Anchor::kTop, {0, -kFirstEntryTop - kEntryPitch * static_cast<float>(index)}, kEntrySize},
-          BattleStyle::kInset)),
-      imgPortrait(root.Add<Image>("ImgPortrait", {Anchor::kLeft, {8, 0}, {64, 64}})),
+          Art::kInset)),
+      imgPortrait(root.Add<Portrait>("ImgPortrait", {Anchor::kLeft, {8, 0}, {64, 64}})),
       txtName(AddLine(root, "TxtName", {kTextLeft, 22}, 170)),
       txtHP(AddLine(root, "TxtHP", {kTextLeft, 0}, 170)),
       txtMainProperty(AddLine(root, "TxtMainProperty", {kTextLeft, -22}, 90)),
       txtSpd(AddLine(root, "TxtSpd", {kTextLeft + 92, -22}, 80)),
-      btnConfirm(root.Add<Image>("BtnConfirm", {Anchor::kRight, {-8, 0}, {64, 52}},
-                                 Sprite{"ui/button-secondary"})) {}
+      btnConfirm(root.Add<Button>("BtnConfirm", {Anchor::kRight, {-8, 0}, {68, 46}}, "上场")) {
+    txtName.style = Style::kCaption.Sized(17).Left();
+}
 
 BenchPanelView::BenchPanelView(Node& parent)
-    : root(parent.Add<Solid>("BenchPanel", Fill(), Color{0, 0, 0, 0.6f})),
-      sheet(root.Add<Image>("Sheet", {.size = kSheetSize}, Sprite{"ui/panel"})),
-      txtTitle(sheet.Add<Label>("TxtTitle", {Anchor::kTop, {0, -36}, {kEntrySize.x, 32}},
-                                BattleStyle::kOutlined.Sized(18))),
-      entries{Entry(sheet, 0), Entry(sheet, 1), Entry(sheet, 2)} {
-    root.blocksInput = true;
-}
+    : BenchPanelView(parent.Add<Popup>("BenchPanel", Fill(), kSheetSize, "替补")) {}
+
+BenchPanelView::BenchPanelView(Popup& popup)
+    : root(popup),
+      txtTitle(popup.panel.Add<Label>("TxtFallen",
+                                      {Anchor::kTop, {0, -Panel::kTopMargin}, {kEntrySize.x, 36}},
+                                      Style::kOnParchment.Sized(18))),
+      entries{Entry(popup.panel, 0), Entry(popup.panel, 1), Entry(popup.panel, 2)} {}
 
 }  // namespace quorvane

@@ -7,8 +7,9 @@
 
 namespace quorvane {
 
-class Image;
 class Label;
+class Popup;
+class Portrait;
 
 struct BenchPanelView {
     /// One reserve on offer.
@@ -16,7 +17,7 @@ struct BenchPanelView {
         Entry(Node& parent, int index);
 
         Node& root;
-        Image& imgPortrait;
+        Portrait& imgPortrait;
         Label& txtName;
         Label& txtHP;
         Label& txtMainProperty;
@@ -27,9 +28,11 @@ struct BenchPanelView {
     explicit BenchPanelView(Node& parent);
 
     Node& root;
-    Node& sheet;
     Label& txtTitle;
     std::array<Entry, 3> entries;
+
+private:
+    explicit BenchPanelView(Popup& popup);
 };
 
 }  // namespace quorvane

@@ -1,22 +1,22 @@
 #include "battle/panels/buttons_view.h"
 
-#include "engine/ui/image.h"
+#include "look/widgets.h"
 
 namespace quorvane {
 namespace {
 
-Node& AddButton(Node& bar, std::string name, Vec2 anchor) {
+Node& AddButton(Node& bar, std::string name, Vec2 anchor, Sprite glyph, Tone tone = Tone::Secondary) {
     const float side = std::min(bar.size.x, (bar.size.y - 10) / 3);
-    return bar.Add<Image>(std::move(name), {anchor, {}, {side, side}}, Sprite{"ui/button-secondary"});
+    return bar.Add<Button>(std::move(name), {anchor, {}, {side, side}}, glyph, tone);
 }
 
 }  // namespace
 
 ButtonsView::ButtonsView(Node& parent, const Place& place)
     : root(parent.Add("Buttons", place)),
-      btnRestart(AddButton(root, "BtnRestart", Anchor::kTop)),
-      btnGiveUp(AddButton(root, "BtnGiveUp", Anchor::kCenter)),
-      btnReturn(AddButton(root, "BtnReturn", Anchor::kBottom)) {
+      btnRestart(AddButton(root, "BtnRestart", Anchor::kTop, Glyph::kRestart)),
+      btnGiveUp(AddButton(root, "BtnGiveUp", Anchor::kCenter, Glyph::kFlag, Tone::Danger)),
+      btnReturn(AddButton(root, "BtnReturn", Anchor::kBottom, Glyph::kExit)) {
     root.blocksInput = true;
 }
 

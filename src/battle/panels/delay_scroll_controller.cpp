@@ -17,6 +17,7 @@ namespace {
 constexpr float kSlideTime = 0.5f;
 /// How long changed delays stay on show.
 constexpr float kShowTime = 0.5f;
+constexpr float kWheelStep = 60;
 
 BattleProcessService& Order() { return BattleProcessService::GetInstance(); }
 
@@ -33,6 +34,9 @@ DelayScrollController::DelayScrollController(Node& node, const DelayScrollView& 
     : Component(node), view_(view) {
     EventCenter::AddListener(EventDefine::InitDelayScroll, this, &DelayScrollController::InitData);
     EventCenter::AddListener(EventDefine::StopDelayScroll, this, &DelayScrollController::StopDelayScroll);
+    node.onPress = [this](Vec2 point) { draggedAt_ = point.x; };
+    node.onDrag = [this](Vec2 point) { view_.ScrollBy(point.x - std::exchange(draggedAt_, point.x)); };
+    node.onWheel = [this](float notches) { view_.ScrollBy(-notches * kWheelStep); };
     node.Hide();
 }
 
@@ -146,7 +150,7 @@ void DelayScrollController::NoticeCharacter() {
 
 Node& DelayScrollController::AddPortrait(int id, int index) {
     const CharacterPtr unit = BattleDataHolder::GetActiveCharacterById(id);
-    const DelayScrollView::Portrait portrait = view_.AddPortrait(id, view_.Lifted(view_.PlaceOf(index)));
+    const DelayScrollView::Entry portrait = view_.AddPortrait(id, view_.Lifted(view_.PlaceOf(index)));
     portrait.imgPortrait.sprite = unit->csp.portrait;
     portrait.imgPortrait.color = unit->color;
     portrait.background.color = BackgroundOf(id);

@@ -43,10 +43,11 @@ private:
     void MarkSelected(int id, bool select);
 
     DelayScrollView view_;
-    std::map<int, DelayScrollView::Portrait> portraits_;
+    std::map<int, DelayScrollView::Entry> portraits_;
     Phase phase_ = Phase::Turn;
     float timeLeft_ = 0;
     int selectedId_ = 0;
+    float draggedAt_ = 0;
 };
 
 }  // namespace quorvane

@@ -10,7 +10,7 @@ class Label;
 
 /// The unit that acts next stands at the right end; portraits that do not fit are reached by dragging.
 struct DelayScrollView {
-    struct Portrait {
+    struct Entry {
         Node& root;
         Image& background;
         Image& imgPortrait;
@@ -21,13 +21,16 @@ struct DelayScrollView {
 
     /// Makes room for this many portraits, and scrolls back to the first.
     void SetCount(int count) const;
+    /// Moves the portraits sideways, as far as there are any to bring into view.
+    void ScrollBy(float distance) const;
     /// The portrait is named "DelayPortrait" followed by the unit's ID.
-    Portrait AddPortrait(int id, Vec2 position) const;
+    Entry AddPortrait(int id, Vec2 position) const;
     Vec2 PlaceOf(int index) const;
     /// The same place above the bar, from where portraits drop in and to where they leave.
     Vec2 Lifted(Vec2 place) const;
 
     Node& root;
+    Node& viewport;
     Node& container;
 };
 
