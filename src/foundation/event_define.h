@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "foundation/callback.h"
@@ -19,8 +18,9 @@ class ActiveSkill;
 struct Figure;
 struct Role;
 struct RuneEffect;
+struct RuneEffectCount;
 
-using RuneEffectCounts = std::vector<std::pair<const RuneEffect*, int>>;
+using RuneEffectCounts = std::vector<RuneEffectCount>;
 /// The hero in each slot of a starting team; an empty name is an empty slot.
 using ChosenFigureNames = std::array<std::string, 3>;
 
