@@ -2,20 +2,28 @@
 
 #include "battle/battle_screen.h"
 #include "engine/scene/scene.h"
+#include "foundation/logger_controller.h"
 #include "foundation/sound_players.h"
 #include "look/shared_screens.h"
+#include "platform/local/local_platform.h"
+#include "platform/store_init_controller.h"
+#include "settings.h"
 
 namespace quorvane {
 
 void AssembleScene() {
     Node& root = Scene::Current().Root();
+    root.Attach<LoggerController>(settings::kDevelopment);
     root.Attach<MusicPlayerController>();
     root.Attach<SoundEffectController>();
 
     AddBackdrop(root);
     AddBattleScreen(root);
     AddConfirmPanel(root);
+    UseLocalPlatform(root.Add("Adverts", Fill()));
     AddTipPanel(root);
+
+    root.Attach<StoreInitController>();
 }
 
 }  // namespace quorvane

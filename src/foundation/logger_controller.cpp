@@ -37,7 +37,8 @@ sys_days LocalToday() {
 
 }  // namespace
 
-LoggerController::LoggerController(Node& node, bool hasLogPanel) : Component(node), hasLogPanel_(hasLogPanel) {
+LoggerController::LoggerController(Node& node, bool hasLogPanel)
+    : Component(node), hasLogPanel_(hasLogPanel) {
     LogMessageReceived().Connect(*this, std::bind_front(&LoggerController::HandleLog, this));
     Guarded([] { fs::create_directories(Constants::LogDir()); });
 }
@@ -54,7 +55,8 @@ void LoggerController::Start() {
 void LoggerController::Update(float /*deltaTime*/) {
     const std::optional<std::string> record = MessageQueue::Pull(MessageQueueType::Log);
     if (!record) return;
-    const fs::path path = Constants::LogDir() / fmt::format("{:%y%m%d}.txt", fmt::localtime(Host::Current().Now()));
+    const fs::path path =
+        Constants::LogDir() / fmt::format("{:%y%m%d}.txt", fmt::localtime(Host::Current().Now()));
     std::ofstream file(path, std::ios::binary | std::ios::app);
     file << *record << '\n' << std::flush;
 
@@ -63,7 +65,8 @@ void LoggerController::Update(float /*deltaTime*/) {
     if (appendFailing_ && !wasFailing) LogError(fmt::format("Cannot append to {}", path.string()));
 }
 
-void LoggerController::HandleLog(const std::string& logString, const std::string& stackTrace, LogType type) const {
+void LoggerController::HandleLog(const std::string& logString, const std::string& stackTrace,
+                                 LogType type) const {
     const system_clock::time_point now = Host::Current().Now();
     const auto thousandths = floor<milliseconds>(now - floor<seconds>(now)).count();
     MessageQueue::Send(MessageQueueType::Log,

@@ -23,10 +23,14 @@ std::string PercentEncode(std::string_view name) {
     return encoded;
 }
 
-std::filesystem::path UserFolder(std::string_view userId) { return Constants::SaveDir() / PercentEncode(userId); }
+std::filesystem::path UserFolder(std::string_view userId) {
+    return Constants::SaveDir() / PercentEncode(userId);
+}
 
 std::filesystem::path GameRecordPath(std::string_view userId) { return UserFolder(userId) / "game.txt"; }
 
-std::filesystem::path JourneyRecordPath(std::string_view userId) { return UserFolder(userId) / "journey.txt"; }
+std::filesystem::path JourneyRecordPath(std::string_view userId) {
+    return UserFolder(userId) / "journey.txt";
+}
 
 }  // namespace quorvane

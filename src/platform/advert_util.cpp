@@ -72,7 +72,8 @@ public:
     }
     void OnVideoComplete() override { Log("OnVideoComplete"); }
     void OnVideoError() override { Log("OnVideoError"); }
-    void OnRewardVerify(RewardVideoAd&, bool rewardVerify, int, const std::string&, int, const std::string&) override {
+    void OnRewardVerify(RewardVideoAd&, bool rewardVerify, int, const std::string&, int,
+                        const std::string&) override {
         if (rewardVerify && action_) std::exchange(action_, nullptr)();
     }
     void OnSkippedVideo() override { Log("OnSkippedVideo"); }
@@ -91,14 +92,15 @@ struct Requested {
 AdvertNetwork& Network() { return *Platform::GetInstance().adverts; }
 
 void ShowText(std::string_view content) {
-    Log(fmt::format("{}{} | Time: {:%Y/%m/%d %H:%M}", kLogTag, content, fmt::localtime(Host::Current().Now())));
+    Log(fmt::format("{}{} | Time: {:%Y/%m/%d %H:%M}", kLogTag, content,
+                    fmt::localtime(Host::Current().Now())));
 }
 
 /// False when the network was not running; it is then started for the next try.
 bool RequireNetwork() {
     if (Network().IsInitialised()) return true;
     Log("广告模块需要先初始化!");
-    Init();
+    Guarded(Init);
     return false;
 }
 

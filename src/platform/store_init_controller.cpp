@@ -26,8 +26,9 @@ constexpr ComplianceOption kComplianceOption{.showSwitchAccount = false, .useAge
 void InitStoreSDK() {
     Store& store = *Platform::GetInstance().store;
     store.Init(kStoreOptions, kComplianceOption);
-    store.RegisterComplianceCallback(
-        [](int code, const std::string& /*message*/) { EventCenter::Broadcast(EventDefine::ComplianceCallback, code); });
+    store.RegisterComplianceCallback([](int code, const std::string& /*message*/) {
+        EventCenter::Broadcast(EventDefine::ComplianceCallback, code);
+    });
 }
 
 /// The game can do without adverts, so an error here does not stop its start.

@@ -9,7 +9,8 @@
 
 namespace quorvane {
 
-/// Owns the launched tasks and resumes those whose wait is over. It is made after the scene, so it ends first.
+/// Owns the launched tasks and resumes those whose wait is over. It is made after the scene, so it ends
+/// first.
 class TaskScheduler {
 public:
     TaskScheduler() {

@@ -85,7 +85,8 @@ public:
 private:
     void Configure() {
         http_.new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };
-        http_.set_socket_options([](socket_t) {});  // By default the port could be shared with another process.
+        http_.set_socket_options(
+            [](socket_t) {});  // By default the port could be shared with another process.
         http_.set_tcp_nodelay(true);
         http_.set_keep_alive_max_count(1);
         http_.set_keep_alive_timeout(kPatienceSeconds);
@@ -104,8 +105,9 @@ private:
         });
         http_.Post(ServerProtocol::kReportPath,
                    [this](const Request& request, Response& response) { TakeReport(request, response); });
-        http_.Post(ServerProtocol::kLogPath,
-                   [this](const Request& request, Response& response) { TakeFile("logs", request, response); });
+        http_.Post(ServerProtocol::kLogPath, [this](const Request& request, Response& response) {
+            TakeFile("logs", request, response);
+        });
         http_.Post(ServerProtocol::kRecordPath, [this](const Request& request, Response& response) {
             TakeFile("records", request, response);
         });
@@ -126,11 +128,12 @@ private:
 
     void TakeFile(const char* kind, const Request& request, Response& response) {
         const httplib::MultipartFormData file = request.get_file_value("file");
-        Keep(kind, request.get_file_value("id").content, fs::path(file.filename).stem(), file.content, response);
+        Keep(kind, request.get_file_value("id").content, fs::path(file.filename).stem(), file.content,
+             response);
     }
 
-    void Keep(const char* kind, const std::string& userId, const std::string& name, const std::string& content,
-              Response& response) {
+    void Keep(const char* kind, const std::string& userId, const std::string& name,
+              const std::string& content, Response& response) {
         if (!IsUsableName(userId) || !IsUsableName(name)) {
             response.status = kBadRequest;
             return;
@@ -138,7 +141,8 @@ private:
         const std::lock_guard lock(storing_);
         const fs::path folder = options_.folder / kind / PercentEncode(userId);
         fs::create_directories(folder);
-        ShrinkTo(options_.folder, options_.maxStoredBytes - std::min(options_.maxStoredBytes, content.size()));
+        ShrinkTo(options_.folder,
+                 options_.maxStoredBytes - std::min(options_.maxStoredBytes, content.size()));
         WriteFile(folder / fmt::format("{}-{}-{}.txt", options_.clock(), ++keptCount_, PercentEncode(name)),
                   content);
         response.set_content(ServerProtocol::kAccepted, kPlainText);

@@ -13,7 +13,9 @@ public:
     explicit LocalStore(std::filesystem::path accountFile) : accountFile_(std::move(accountFile)) {}
 
     void Init(const StoreOptions&, const ComplianceOption&) override {}
-    void RegisterComplianceCallback(ComplianceCallback callback) override { onVerdict_ = std::move(callback); }
+    void RegisterComplianceCallback(ComplianceCallback callback) override {
+        onVerdict_ = std::move(callback);
+    }
 
     Task<std::optional<StoreAccount>> GetCurrentAccount() override;
     Task<StoreAccount> SignIn(std::vector<std::string> scopes) override;
