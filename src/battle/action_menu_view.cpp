@@ -15,10 +15,9 @@ constexpr Color kUnavailable{0.5f, 0.5f, 0.5f};
 
 constexpr float kIconSide = 46;
 constexpr Vec2 kButtonSize{54, 60};
-constexpr float kPadding = 6;
-/// From the middle of the unit's cell to the menu: clear of its bars below, and of its head above.
-constexpr float kGapBelow = 46;
-constexpr float kGapAbove = 70;
+constexpr Vec2 kPadding{9, 7};
+/// From the middle of the unit's cell to the menu, clear of its bars.
+constexpr float kGapBelow = 47;
 
 }  // namespace
 
@@ -38,17 +37,17 @@ void ActionMenuView::Open(Vec2 unitPoint, Actions actions) {
     if (actions.extraSkill) AddButton("btn_extraSkill", std::move(*actions.extraSkill));
 
     using namespace BattleLayout;
-    size = {kButtonSize.x * static_cast<float>(count_) + 2 * kPadding, kButtonSize.y + 2 * kPadding};
-    position.x = std::clamp(unitPoint.x - size.x / 2, kMargin, kScreenWidth - kMargin - size.x);
+    size = kButtonSize * Vec2{static_cast<float>(count_), 1} + kPadding * 2;
     // Below the unit it hides least of the enemy, but it must not lie over the button bar.
-    const float below = unitPoint.y - kGapBelow - size.y;
-    const bool fitsBelow = below >= kMargin + StripHeight() || position.x + size.x <= kMargin + kStripWidth;
-    position.y = fitsBelow ? below : unitPoint.y + kGapAbove;
+    position.y = unitPoint.y - kGapBelow - size.y;
+    const float right =
+        position.y < kMargin + ButtonBarHeight() ? kMargin + kStripWidth : kScreenWidth - kMargin;
+    position.x = std::clamp(unitPoint.x - size.x / 2, kMargin, right - size.x);
     Show();
 }
 
 void ActionMenuView::AddButton(const char* buttonName, Action action) {
-    const float left = kPadding + kButtonSize.x * static_cast<float>(count_++);
+    const float left = kPadding.x + kButtonSize.x * static_cast<float>(count_++);
     Node& button = Add(buttonName, {Anchor::kLeft, {left, 0}, kButtonSize});
     button.Add<Image>("ImgSkill", {Anchor::kTop, {}, {kIconSide, kIconSide}}, action.icon);
     button.Add<Label>("TxtSkill", {Anchor::kBottom, {0, 1}, {kButtonSize.x, 15}},

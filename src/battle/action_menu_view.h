@@ -27,7 +27,7 @@ public:
 
     explicit ActionMenuView(NodeInit init);
 
-    /// Opens beside the figure that stands at `unitPoint`, wholly on the screen.
+    /// Opens under the figure that stands at `unitPoint`, wholly on the screen.
     void Open(Vec2 unitPoint, Actions actions);
 
 private:

@@ -19,6 +19,12 @@ Node& AddStrip(Node& parent, std::string name) {
     return strip;
 }
 
+Label& AddMessageText(Node& box) {
+    Image& inset = box.Add<Image>("ImgInset", Fill(10), Art::kInset);
+    inset.Add<Image>("ImgWatermark", Fill(14), Glyph::kSwords).color = Palette::kTan.WithAlpha(0.1f);
+    return inset.Add<Label>("TxtMessage", Fill(10, 6), Style::kOnInset.Sized(ScreenHeight() / 40).Left());
+}
+
 }  // namespace
 
 BattleView::BattleView(Node& parent)
@@ -27,14 +33,12 @@ BattleView::BattleView(Node& parent)
       delayScroll(board.furniture),
       preparePanel(AddStrip(board.furniture, "PreparePanel")),
       messagebox(AddStrip(board.furniture, "Messagebox")),
-      txtMessage(
-          messagebox.Add<Image>("ImgInset", Fill(10), Art::kInset)
-              .Add<Label>("TxtMessage", Fill(10, 6), Style::kOnInset.Sized(ScreenHeight() / 40).Left())),
+      txtMessage(AddMessageText(messagebox)),
       benchPanel(battlePanel),
-      buttons(battlePanel, {Anchor::kBottomRight, {-kMargin, kMargin}, {kButtonBarWidth, StripHeight()}}),
+      buttons(battlePanel, {Anchor::kBottomRight, {-kMargin, kMargin}, {kButtonBarWidth, ButtonBarHeight()}}),
       btnStart(battlePanel.Add<Button>(
           "BtnStart",
-          {Anchor::kBottomRight, {-kMargin, kMargin + StripHeight()}, {kButtonBarWidth, kButtonBarWidth}},
+          {Anchor::kBottomRight, {-kMargin, kMargin + ButtonBarHeight()}, {kButtonBarWidth, kButtonBarWidth}},
           Glyph::kSwords, Tone::Primary)),
       popups(battlePanel.Add("Popups", Fill())) {}
 

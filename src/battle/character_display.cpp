@@ -1,6 +1,7 @@
 // What a unit's figure shows of the messages in its mailboxes.
 #include <fmt/format.h>
 
+#include "battle/battle_layout.h"
 #include "battle/character_controller.h"
 #include "battle/character_view.h"
 #include "battle/grid_service.h"
@@ -72,7 +73,7 @@ void CharacterController::PrefetchFrames() const {
     for (const Direction dir : {ahead, behind, Direction::Left, Direction::Right}) {
         for (const AnimationStatus animation : {Idle, Running, Attacking, BeHitting, Defending}) {
             for (const Sprite frame : animationService->FramesOf(animation, dir))
-                Host::Current().Prefetch(frame);
+                Host::Current().Prefetch(frame, BattleLayout::FigureScale());
         }
     }
 }

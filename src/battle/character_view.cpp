@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/battle_layout.h"
 #include "battle/board_view.h"
 #include "engine/log.h"
 #include "foundation/catalogues.h"
@@ -16,14 +17,14 @@ namespace {
 constexpr Color kShield = Rgb(0xE4E9F0);
 
 // All from the middle of the unit's cell.
-constexpr Vec2 kFeet{0, -18};
+constexpr Vec2 kFeet{0, -15};
 constexpr Vec2 kGrabSize{70, 92};
-constexpr Place kLifeBar{.position = {0, -27}, .size = {64, 13}};
-constexpr Place kEnergyBar{.position = {0, -38}, .size = {64, 12}};
-constexpr float kBuffSide = 15;
+constexpr Place kLifeBar{.position = {0, -26}, .size = {72, 16}};
+constexpr Place kEnergyBar{.position = {0, -39}, .size = {72, 13}};
+constexpr float kBuffSide = 17;
 constexpr std::size_t kBuffsShown = 3;
 
-constexpr float kSlotScale = 0.64f;
+constexpr float kSlotScale = 0.55f;
 constexpr float kRiseTime = 0.6f;
 constexpr float kBlinkTime = 0.3f;
 constexpr int kBlinkFades = 4;
@@ -84,7 +85,7 @@ void Blink(Image& body, int fadesLeft) {
 CharacterView::CharacterView(BoardView& board, int id, Sprite image, Color tint)
     : board_(board),
       figure_(board.figures.Add(fmt::format("Unit{}", id), AtPoint(kGrabSize))),
-      turnMark_(figure_.Add<Image>("ImgTurnMark", {.position = kFeet, .size = {76, 36}}, Art::kTurnMark)),
+      turnMark_(figure_.Add<Image>("ImgTurnMark", {.position = kFeet, .size = {84, 40}}, Art::kTurnMark)),
       body_(figure_.Add<Image>("ImgBody", {.position = kFeet}, image, ImageFit::Natural)),
       gauge_(board.gauges.Add(fmt::format("Gauge{}", id), AtPoint())),
       energyBar_(AddBar(gauge_, "EnergyBar", kEnergyBar, "TxtEnergy")),
@@ -95,6 +96,7 @@ CharacterView::CharacterView(BoardView& board, int id, Sprite image, Color tint)
       floatingIcons_(floating_.Add("Icons", {})),
       floatingTexts_(floating_.Add("Texts", {})) {
     body_.color = tint;
+    body_.scale = Vec2{1, 1} * BattleLayout::FigureScale();
     // The shield lies behind the hit points, and so extends them.
     shieldBar_.color = kShield;
     shieldBar_.SetOrder(-1);
@@ -112,7 +114,7 @@ std::function<void(Sprite)> CharacterView::Renderer() const {
 }
 
 void CharacterView::Place(Vec2 point, bool onPrepareSlot) {
-    const float scale = onPrepareSlot ? kSlotScale : 1;
+    const float scale = onPrepareSlot ? kSlotScale * ScreenHeight() / kMinScreenHeight : 1;
     figure_.scale = gauge_.scale = {scale, scale};
     lifeBar_.label.SetActive(!onPrepareSlot);
     energyBar_.label.SetActive(!onPrepareSlot);

@@ -198,6 +198,20 @@ TEST_F(InputTest, TheActionButtonsCanBeReachedFromEveryCell) {
     }
 }
 
+TEST_F(InputTest, DraggingTheBarBringsLatePortraitsIntoReach) {
+    Begin({{.at = {0, 0}, .spd = 400}}, {{.at = {0, 6}, .spd = 1}});
+    for (int count = 0; count < 9; ++count)
+        BringIntoBattle(MakeEnemy({}), *BattleDataHolder::GetRandomFreePos());
+    ReachTurnOf(heroes[0]);
+    const std::string last = fmt::format("DelayPortrait{}", enemies[0]->id);
+    EXPECT_FALSE(host.TryPress(last));
+
+    const Rect bar = Shown("DelayScroll").ScreenRect();
+    host.Drag(bar.At({0.1f, 0.5f}), bar.At({0.9f, 0.5f}));
+    host.Press(last);
+    EXPECT_TRUE(enemies[0]->selected);
+}
+
 TEST_F(InputTest, APortraitSelectsItsUnitsCellUntilItIsPressedAgain) {
     Begin({{.at = {0, 0}}}, {{.at = {2, 6}}});
     ReachTurnOf(heroes[0]);

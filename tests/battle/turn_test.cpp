@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/battle_process_service.h"
+#include "enemies/ai/enemy_ai.h"
 #include "engine/log.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -109,6 +110,19 @@ TEST_F(TurnTest, OnAFullBoardPlayGoesOnWithoutTheReserve) {
     for (const Cell cell : BattleDataHolder::GetFreePos()) BringIntoBattle(MakeEnemy({}), cell);
     ExpectExactlyOneTurn();
     EXPECT_THAT(BattleDataHolder::GetBenches(), SizeIs(1));
+}
+
+TEST_F(TurnTest, AnEnemyWhoseDecisionObjectDoesNotBindTakesNoPart) {
+    struct Misfit final : EnemyAI {
+        bool Init(int /*characterId*/) override { return false; }
+        void EnemyAct() override {}
+        void EnemyCastSkill() override {}
+        std::shared_ptr<EnemyAI> CreateFresh() const override { return nullptr; }
+    };
+    Begin({{.at = {0, 0}}}, {{.at = {0, 6}, .ai = std::make_shared<Misfit>()}});
+    EXPECT_THAT(TakeErrors(), ElementsAre("创建敌人失败"));
+    EXPECT_EQ(AwaitTurn(), nullptr);
+    EXPECT_EQ(won, true);
 }
 
 TEST_F(TurnTest, AFallenSummonCallsNoReserve) {

@@ -7,7 +7,7 @@
 namespace quorvane {
 namespace {
 
-constexpr Vec2 kSheetSize{380, 350};
+constexpr Vec2 kSheetSize{380, 366};
 constexpr Vec2 kEntrySize{332, 78};
 constexpr float kFirstEntryTop = 74;
 constexpr float kEntryPitch = 84;

@@ -6,8 +6,7 @@ namespace quorvane {
 namespace {
 
 Node& AddButton(Node& bar, std::string name, Vec2 anchor, Sprite glyph, Tone tone = Tone::Secondary) {
-    const float side = std::min(bar.size.x, (bar.size.y - 10) / 3);
-    return bar.Add<Button>(std::move(name), {anchor, {}, {side, side}}, glyph, tone);
+    return bar.Add<Button>(std::move(name), {anchor, {}, {bar.size.x, (bar.size.y - 4) / 3}}, glyph, tone);
 }
 
 }  // namespace

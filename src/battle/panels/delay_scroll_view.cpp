@@ -10,7 +10,7 @@ namespace {
 
 using namespace BattleLayout;
 
-constexpr Color kTile = Rgb(0xA9D2F0);
+constexpr Color kTile = Rgb(0xC4DFF2);
 constexpr float kGap = 10;
 
 /// The bar is five of these high, and a portrait three wide and four high.
@@ -23,6 +23,7 @@ DelayScrollView::DelayScrollView(Node& parent)
     : root(parent.Add<Image>("DelayScroll",
                              {Anchor::kTop, {0, -kMargin}, {kScreenWidth - 2 * kMargin, DelayBarHeight()}},
                              Art::kPlank)),
+      txtEmpty(root.Add<Label>("TxtEmpty", Fill(), Style::kTitle.Colored(Palette::kTan), "行动顺序")),
       viewport(root.Add("Viewport", Fill(7, 3))),
       container(viewport.Add("DelayPortraitContainer", {.anchor = Anchor::kRight, .stretch = {0, 1}})) {
     root.blocksInput = true;
@@ -32,6 +33,7 @@ DelayScrollView::DelayScrollView(Node& parent)
 void DelayScrollView::SetCount(int count) const {
     container.size.x = Pitch() * static_cast<float>(count);
     container.position.x = 0;
+    txtEmpty.SetActive(count == 0);
 }
 
 void DelayScrollView::ScrollBy(float distance) const {

@@ -30,6 +30,7 @@ struct DelayScrollView {
     Vec2 Lifted(Vec2 place) const;
 
     Node& root;
+    Label& txtEmpty;
     Node& viewport;
     Node& container;
 };
