@@ -1,7 +1,6 @@
 /// The account level, the account's record and the server's clock.
 #include "gamedata/team_service.h"
 
-#include <algorithm>
 #include <exception>
 #include <sstream>
 
@@ -44,13 +43,13 @@ constexpr LevelUpEntity kTeamRewards[kMaxLevel - 1] = {
     {25, Kind::upperDam, 10, "所有人物伤害波动上限+10", kShared},
 };
 
-/// The positive number that is all there is to the answer, or 0.
+/// The number that is all there is to the answer, or 0.
 std::int64_t ParseTime(const std::string& answer) {
     std::istringstream text(answer);
     std::int64_t mills = 0;
     char rest = 0;
     if (!(text >> mills) || text >> rest) return 0;
-    return std::max<std::int64_t>(mills, 0);
+    return mills;
 }
 
 }  // namespace
@@ -81,7 +80,8 @@ Task<std::int64_t> GetServerTimeMills() {
     try {
         const std::string url = Constants::ServerURL() + ServerProtocol::kTimePath;
         const std::string answer = co_await WebUtil::GetValueFromRemote(url);
-        co_return ParseTime(answer);
+        if (const std::int64_t mills = ParseTime(answer); mills > 0) co_return mills;
+        LogWarning("The server did not tell the time");
     } catch (const std::exception& error) {
         LogWarning(std::string("The server time could not be fetched: ") + error.what());
     }

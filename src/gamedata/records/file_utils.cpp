@@ -2,12 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <system_error>
 
 #include "engine/files.h"
 #include "engine/log.h"
-#include "gamedata/records/record_error.h"
 #include "gamedata/records/security_util.h"
 
 namespace quorvane::FileUtils {
@@ -19,15 +17,8 @@ void SaveJsonToFile(const fs::path& file, std::string_view json) {
 }
 
 std::optional<std::string> LoadJsonFromFile(const fs::path& file) {
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    if (error == std::errc::no_such_file_or_directory) return std::nullopt;
-    if (error) throw RecordError(error.message());
-
-    std::string envelope(size, '\0');
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.read(envelope.data(), std::ssize(envelope))) throw RecordError("the file cannot be opened");
-    return SecurityUtil::DecryptText(envelope);
+    if (!fs::exists(file)) return std::nullopt;
+    return SecurityUtil::DecryptText(ReadFile(file));
 }
 
 void DeleteRecordFile(const fs::path& file) {

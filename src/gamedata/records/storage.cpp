@@ -38,7 +38,7 @@ bool Load(const fs::path& file, void (*apply)(std::string_view json)) {
         if (!json || json->empty()) return false;
         apply(*json);
         return true;
-    } catch (const RecordError& error) {
+    } catch (const std::runtime_error& error) {
         throw RecordError(fmt::format("Could not load {}: {}", file.filename().string(), error.what()));
     }
 }
