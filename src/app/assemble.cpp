@@ -1,6 +1,7 @@
 #include "app/assemble.h"
 
 #include "battle/battle_screen.h"
+#include "camp/camp_screen.h"
 #include "engine/scene/scene.h"
 #include "foundation/logger_controller.h"
 #include "foundation/sound_players.h"
@@ -18,7 +19,10 @@ void AssembleScene() {
     root.Attach<SoundEffectController>();
 
     AddBackdrop(root);
+    AddCampScreen(root);
+    if (settings::kDevelopment) AddTestPanels(root);
     AddBattleScreen(root);
+    AddSkillEnhancementPanel(root);
     AddConfirmPanel(root);
     UseLocalPlatform(root.Add("Adverts", Fill()));
     AddTipPanel(root);

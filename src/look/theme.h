@@ -35,6 +35,9 @@ constexpr Color Readable(Color tag) {
     if (tag == Rgb(0x808080) || tag == Rgb(0x404040)) return kGrey;
     return tag == Rgb(0xFF0000) ? Rgb(0xFF3A30) : tag;
 }
+
+/// The colour of a reward or enhancement on an inset: red once earned, grey until then.
+constexpr Color Earned(bool earned) { return earned ? Readable(Rgb(0xFF0000)) : kGrey; }
 }  // namespace Palette
 
 /// All are centred; adjust one as in `Style::kOnInset.Sized(13).Left()`.
@@ -70,7 +73,7 @@ inline constexpr TextStyle kFloatingNumber{.size = 24,
     X(kMapStone, "map-stone") X(kGrove, "prop-grove") X(kPond, "prop-pond") X(kTitleEmblem, "title-emblem") \
     X(kAppIcon, "app-icon") X(kTownScene, "scene-town") X(kTavernScene, "scene-tavern") \
     X(kShopScene, "scene-shop") X(kTrainerScene, "scene-trainer") X(kEventScene, "scene-event") \
-    X(kRoadScene, "scene-road") X(kTurnMark, "turn-mark")
+    X(kRoadScene, "scene-road") X(kMedallion, "medallion") X(kTurnMark, "turn-mark")
 
 /// Cream signs for buttons and labels, as X(name, key in assets/icons).
 #define QUORVANE_GLYPHS(X) \
