@@ -74,6 +74,19 @@ namespace quorvane {
     X(shadowSpear) X(smashing) X(whirlwind) X(wieldSword) X(clone) X(totem) X(tip) X(bubbleRupture) \
     X(upgrade) X(openBox) X(openLock) X(openTreasure) X(menuFail) X(revive)
 
+/// As X(name, file in assets/ui).
+#define QUORVANE_SHARED_PICTURES(X) \
+    X(RuneGrey, "rune-grey") X(RuneWhite, "rune-white") X(RuneGreen, "rune-green") \
+    X(RuneBlue, "rune-blue") X(RunePurple, "rune-purple") X(RuneOrange, "rune-orange") \
+    X(RuneRed, "rune-red") X(RuneForbiden, "rune-forbidden") X(RuneBlank, "rune-blank") \
+    X(tileWhite, "hex") X(NormalMonster, "cell-normal-monster") X(EliteMonster, "cell-elite-monster") \
+    X(BossMonster, "cell-boss-monster") X(Rebirth, "cell-rebirth") X(Trainer, "cell-trainer") \
+    X(Alchemist, "cell-alchemist") X(BranchRoad, "cell-branch-road") X(Tavern, "cell-tavern") \
+    X(Town, "cell-town") X(JourneyEvent, "cell-journey-event") X(UpArrow, "up-arrow") \
+    X(DownArrow, "down-arrow") X(Equip, "equip") X(Diamond, "diamond") X(Gold, "gold") X(box1, "box-1") \
+    X(box2, "box-2") X(box3, "box-3") X(box4, "box-4") X(box5, "box-5") X(Grassland, "background-meadow") \
+    X(Village, "background-village")
+
 // clang-format on
 
 #define QUORVANE_BUFF(name) static constexpr Sprite name{"buff/" #name};
@@ -83,6 +96,7 @@ namespace quorvane {
     static constexpr SpriteList Skins##name{"figure/" #name, frames};
 #define QUORVANE_FIGURE(name) QUORVANE_KIND(name, 128)
 #define QUORVANE_TOTEM(name) QUORVANE_KIND(name, 8)
+#define QUORVANE_SHARED(name, file) static constexpr Sprite name{"ui/" file};
 #define QUORVANE_EFFECT(name) static constexpr AudioClip name{"sound/" #name ".wav"};
 
 struct BuffSpriteManager {
@@ -107,49 +121,19 @@ struct SoundManager {
     static constexpr AudioClip campMusic{"music/camp.ogg"};
 };
 
+/// The shared pictures. Templates of scene objects are functions beside the views that use them.
+struct VarsManager {
+    QUORVANE_SHARED_PICTURES(QUORVANE_SHARED)
+    static constexpr SpriteList Dices{"ui/die-#", 6};
+    static constexpr SpriteList deathEffect{"ui/death-#", 6};
+};
+
 #undef QUORVANE_BUFF
 #undef QUORVANE_SKILL
 #undef QUORVANE_KIND
 #undef QUORVANE_FIGURE
 #undef QUORVANE_TOTEM
 #undef QUORVANE_EFFECT
-
-/// The shared pictures. Templates of scene objects are functions beside the views that use them.
-struct VarsManager {
-    static constexpr Sprite RuneGrey{"ui/rune-grey"};
-    static constexpr Sprite RuneWhite{"ui/rune-white"};
-    static constexpr Sprite RuneGreen{"ui/rune-green"};
-    static constexpr Sprite RuneBlue{"ui/rune-blue"};
-    static constexpr Sprite RunePurple{"ui/rune-purple"};
-    static constexpr Sprite RuneOrange{"ui/rune-orange"};
-    static constexpr Sprite RuneRed{"ui/rune-red"};
-    static constexpr Sprite RuneForbiden{"ui/rune-forbidden"};
-    static constexpr Sprite RuneBlank{"ui/rune-blank"};
-    static constexpr Sprite tileWhite{"ui/hex"};
-    static constexpr Sprite NormalMonster{"ui/cell-normal-monster"};
-    static constexpr Sprite EliteMonster{"ui/cell-elite-monster"};
-    static constexpr Sprite BossMonster{"ui/cell-boss-monster"};
-    static constexpr Sprite Rebirth{"ui/cell-rebirth"};
-    static constexpr Sprite Trainer{"ui/cell-trainer"};
-    static constexpr Sprite Alchemist{"ui/cell-alchemist"};
-    static constexpr Sprite BranchRoad{"ui/cell-branch-road"};
-    static constexpr Sprite Tavern{"ui/cell-tavern"};
-    static constexpr Sprite Town{"ui/cell-town"};
-    static constexpr Sprite JourneyEvent{"ui/cell-journey-event"};
-    static constexpr Sprite UpArrow{"ui/up-arrow"};
-    static constexpr Sprite DownArrow{"ui/down-arrow"};
-    static constexpr Sprite Equip{"ui/equip"};
-    static constexpr Sprite Diamond{"ui/diamond"};
-    static constexpr Sprite Gold{"ui/gold"};
-    static constexpr Sprite box1{"ui/box-1"};
-    static constexpr Sprite box2{"ui/box-2"};
-    static constexpr Sprite box3{"ui/box-3"};
-    static constexpr Sprite box4{"ui/box-4"};
-    static constexpr Sprite box5{"ui/box-5"};
-    static constexpr Sprite Grassland{"ui/background-meadow"};
-    static constexpr Sprite Village{"ui/background-village"};
-    static constexpr SpriteList Dices{"ui/die-#", 6};
-    static constexpr SpriteList deathEffect{"ui/death-#", 6};
-};
+#undef QUORVANE_SHARED
 
 }  // namespace quorvane
