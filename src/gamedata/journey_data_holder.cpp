@@ -40,6 +40,10 @@ void JourneyDataHolder::AddNewRune(std::shared_ptr<Rune> newRune) {
 
 void JourneyDataHolder::RemoveRune(std::shared_ptr<Rune> rune) { std::erase(unEquipedRunes, rune); }
 
+bool JourneyDataHolder::IsSpare(const std::shared_ptr<Rune>& rune) const {
+    return std::ranges::find(unEquipedRunes, rune) != unEquipedRunes.end();
+}
+
 std::vector<RuneEffectCount> JourneyDataHolder::GetAllRuneEffects() const {
     RuneList runes = unEquipedRunes;
     for (const auto& role : roleList) {

@@ -90,6 +90,7 @@ struct JourneyDataHolder {
     /// Adds a spare rune, ahead of the others of its quality.
     void AddNewRune(std::shared_ptr<Rune> newRune);
     void RemoveRune(std::shared_ptr<Rune> rune);
+    bool IsSpare(const std::shared_ptr<Rune>& rune) const;
     /// The effects of the spare and worn runes, the most frequent first.
     std::vector<RuneEffectCount> GetAllRuneEffects() const;
 

@@ -31,6 +31,10 @@ void RoleStatus::Add(PropertyCode code, int val) {
     if (code == PropertyCode::MaxHP) curHP += val;
 }
 
+int RoleStatus::CountWornRunes() const {
+    return static_cast<int>(std::ranges::count_if(runeArray, [](const auto& rune) { return rune != nullptr; }));
+}
+
 std::vector<std::shared_ptr<RuneSkill>> RoleStatus::GetRuneSkills(Profession profession) const {
     std::vector<std::shared_ptr<RuneSkill>> skills;
     for (const auto& [effect, count] : GetRuneEffects()) {

@@ -44,6 +44,7 @@ struct RoleStatus {
     void AddMag(int val) { Add(PropertyCode::Mag, val); }
     void AddMaxHP(int val) { Add(PropertyCode::MaxHP, val); }
 
+    int CountWornRunes() const;
     /// The effects of the worn runes, the most frequent first.
     std::vector<RuneEffectCount> GetRuneEffects() const { return CountRuneEffects(runeArray); }
     /// The set skills that the worn runes grant a role of this profession.
