@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "foundation/logger_controller.h"
 #include "foundation/sound_players.h"
+#include "journey/team/team_panels.h"
 #include "look/shared_screens.h"
 #include "platform/local/local_platform.h"
 #include "platform/store_init_controller.h"
@@ -23,6 +24,7 @@ void AssembleScene() {
     if (settings::kDevelopment) AddTestPanels(root);
     AddBattleScreen(root);
     AddSkillEnhancementPanel(root);
+    AddRuneDetailPanel(root);
     AddConfirmPanel(root);
     UseLocalPlatform(root.Add("Adverts", Fill()));
     AddTipPanel(root);
