@@ -28,9 +28,19 @@ const ScoreCase kScores[] = {
     {.what = "second copy", .hero = "若溪", .worn = {"白虎"}, .effects = {"白虎"}, .score = 160},
     {.what = "two copies on one rune", .hero = "若溪", .effects = {"白虎", "不死鸟", "白虎"}, .score = 270},
     {.what = "fourth copy", .hero = "铁戟", .worn = Texts(3, "不死鸟"), .effects = {"不死鸟"}, .score = 175},
-    {.what = "fifth to eighth", .hero = "苍槐", .worn = Texts(4, "魔龙"), .effects = Texts(4, "魔龙"), .score = 480},
-    {.what = "only the main property", .hero = "澄星", .bonuses = {Bonus(Mag, 3), Bonus(Str, 5), Bonus(Hel, 7)}, .score = 30},
-    {.what = "good for all", .hero = "松弦", .bonuses = {Bonus(Spd, 1), Bonus(MaxHP, 100), Bonus(Mgr, 3)}, .score = 255},
+    {.what = "fifth to eighth",
+     .hero = "苍槐",
+     .worn = Texts(4, "魔龙"),
+     .effects = Texts(4, "魔龙"),
+     .score = 480},
+    {.what = "only the main property",
+     .hero = "澄星",
+     .bonuses = {Bonus(Mag, 3), Bonus(Str, 5), Bonus(Hel, 7)},
+     .score = 30},
+    {.what = "good for all",
+     .hero = "松弦",
+     .bonuses = {Bonus(Spd, 1), Bonus(MaxHP, 100), Bonus(Mgr, 3)},
+     .score = 255},
     {.what = "a tank's defence", .hero = "磐石", .bonuses = {Bonus(Def, 2)}, .score = 40},
     {.what = "a warrior's defence", .hero = "明珏", .bonuses = {Bonus(Def, 2)}, .score = 30},
     {.what = "an archer's defence", .hero = "素琴", .bonuses = {Bonus(Def, 2)}, .score = 20},
@@ -40,16 +50,22 @@ TEST_F(RuneDistributionTest, ScoresEffectsByCopyAndBonusesByProfession) {
     for (const ScoreCase& test : kScores) {
         SetParty({test.hero});
         Slots(0)[0] = MakeRune(6, test.worn);
-        EXPECT_EQ(RuneDistribution::CalScore(Hero(0), *MakeRune(6, test.effects, test.bonuses)), test.score) << test.what;
+        EXPECT_EQ(RuneDistribution::CalScore(Hero(0), *MakeRune(6, test.effects, test.bonuses)), test.score)
+            << test.what;
     }
 }
 
 TEST_F(RuneDistributionTest, EveryHeroAndEveryEffectIsInTheTable) {
-    SetParty({GameDataHolder::figureNames.begin(), GameDataHolder::figureNames.end()});
+    Texts names;
+    for (const auto& [name, figure] : GameDataHolder::GetInstance().dicFigures) names.push_back(name);
+    SetParty(names);
     const RoleList& heroes = Journey().roleList;
-    for (const auto& hero : heroes) EXPECT_EQ(RuneDistribution::CalScore(*hero, *MakeRune(0, {"貔貅"})), 80) << hero->name;
+    for (const auto& hero : heroes)
+        EXPECT_EQ(RuneDistribution::CalScore(*hero, *MakeRune(0, {"貔貅"})), 80) << hero->name;
     for (const RuneEffect& effect : RuneEffect::GetAllRuneEffects()) {
-        const auto wants = [&](const auto& hero) { return RuneDistribution::CalScore(*hero, {.runeEffects = {&effect}}) > 0; };
+        const auto wants = [&](const auto& hero) {
+            return RuneDistribution::CalScore(*hero, {.runeEffects = {&effect}}) > 0;
+        };
         EXPECT_TRUE(std::ranges::any_of(heroes, wants)) << effect.name;
     }
 }

@@ -1,7 +1,7 @@
 #include "engine/text/text_layout.h"
+#include "engine/ui/image.h"
 #include "foundation/catalogues.h"
 #include "foundation/tweens.h"
-#include "engine/ui/image.h"
 #include "gamedata/game_data_holder.h"
 #include "skills/active/active_skill.h"
 #include "skills/passives/passive_skill_manager.h"
@@ -20,7 +20,9 @@ protected:
     static void OpenHero(int index, bool hired = true) {
         EventCenter::Broadcast(EventDefine::OpenRoleDetailPanel, Journey().roleList.at(index), hired);
     }
-    static bool Flashes(std::string_view slot) { return Shown(slot).GetComponent<FlashController>()->enabled; }
+    static bool Flashes(std::string_view slot) {
+        return Shown(slot).GetComponent<FlashController>()->enabled;
+    }
 
     static void ExpectTextsFit(const Node& node) {
         if (!node.IsShown()) return;
@@ -40,9 +42,11 @@ TEST_F(TeamPanelsTest, CardsShowThePartyAndFollowTheHeroSheet) {
     EXPECT_EQ(TextOf("TxtLevel"), "团队等级 lv.1 (exp:50/100)");
     EXPECT_EQ(TextOf("RoleAbstract2/TxtMainProperty"), "法伤");
     EXPECT_TRUE(IsShown("RoleAbstract2/RedDot"));
-    EXPECT_FALSE(IsShown("RoleAbstract1/RedDot") || IsShown("RoleAbstract4") || IsShown("AreaTeammates/DownArrow"));
+    EXPECT_FALSE(IsShown("RoleAbstract1/RedDot") || IsShown("RoleAbstract4") ||
+                 IsShown("AreaTeammates/DownArrow"));
 
-    Press({"RoleAbstract2/Portrait", "RuneSlot3", "RuneShow1/RuneChange", "BtnRuneEquipClose", "RoleDetailPanel/BtnClose"});
+    Press({"RoleAbstract2/Portrait", "RuneSlot3", "RuneShow1/RuneChange", "BtnRuneEquipClose",
+           "RoleDetailPanel/BtnClose"});
     EXPECT_EQ(TextOf("RoleAbstract2/TxtValRune"), "1");
     EXPECT_EQ(TextOf("RoleAbstract2/TxtValMain"), std::to_string(magic + 4));
 }
@@ -104,7 +108,8 @@ TEST_F(TeamPanelsTest, OnlyAHiredHerosOwnSlotsTakeRunes) {
 
 TEST_F(TeamPanelsTest, TrainingOpensOnlyWithASkillPoint) {
     RoleList trained;
-    EventCenter::AddListener(EventDefine::OpenTrainChoosePanel, *this, [&](auto role) { trained.push_back(role); });
+    EventCenter::AddListener(EventDefine::OpenTrainChoosePanel, *this,
+                             [&](auto role) { trained.push_back(role); });
     OpenHero(2);
     host.Press("BtnLevelUp");
     EXPECT_THAT(Tips(), ElementsAre("没有剩余的技能点"));
@@ -117,7 +122,8 @@ TEST_F(TeamPanelsTest, AFifthSkillIsOnTheNextPage) {
     ActiveSkillList& skills = Hero(0).rsp.activeSkillList;
     skills.push_back(Hero(1).rsp.activeSkillList.back());
     ActiveSkillList opened;
-    EventCenter::AddListener(EventDefine::OpenSkillEnhancementPanel, *this, [&](auto skill) { opened.push_back(skill); });
+    EventCenter::AddListener(EventDefine::OpenSkillEnhancementPanel, *this,
+                             [&](auto skill) { opened.push_back(skill); });
     OpenHero(0);
     Press({"ActiveSkillDownArrow", "ActiveSkill1/SkillEnhancement"});
     EXPECT_THAT(opened, ElementsAre(skills.at(4)));
@@ -146,7 +152,8 @@ TEST_F(TeamPanelsTest, TheRuneManagerMovesWornRunesOnlyWhenTold) {
     Hero(0).roleStatus.runeArray[0] = MakeRune(0, {"猴王"});
     GiveRune(MakeRune(0, {"蟾蜍"}));
     const auto worn = [] {
-        return Texts{TextOf("RoleAbstract1/TxtValRune"), TextOf("RoleAbstract2/TxtValRune"), TextOf("RoleAbstract3/TxtValRune")};
+        return Texts{TextOf("RoleAbstract1/TxtValRune"), TextOf("RoleAbstract2/TxtValRune"),
+                     TextOf("RoleAbstract3/TxtValRune")};
     };
     OpenTeam();
     Press({"BtnRune", "TogAutoEquip", "TeamRuneManagePanel/BtnClose", "BtnRune", "BtnAutoEquip"});
@@ -163,11 +170,12 @@ TEST_F(TeamPanelsTest, TheRuneManagerMovesWornRunesOnlyWhenTold) {
 }
 
 TEST_F(TeamPanelsTest, TheLongestTextsFitOnTheSmallestScreen) {
-    for (const auto& name : GameDataHolder::figureNames) {
-        SetParty({std::string(name)});
+    for (const auto& [name, figure] : GameDataHolder::GetInstance().dicFigures) {
+        SetParty({name});
         Role& hero = Hero(0);
         for (const PropertyCode code : {Str, Mag, Hel, MaxHP}) hero.roleStatus.Add(code, 1000);
-        for (const auto& skill : hero.rsp.activeSkillList) skill->LoadLearnedSkillEnhancementIndexs({0, 1, 2, 3});
+        for (const auto& skill : hero.rsp.activeSkillList)
+            skill->LoadLearnedSkillEnhancementIndexs({0, 1, 2, 3});
         for (const auto& passive : PassiveSkillManager::GetPassiveSkillsCanTrained(hero)) {
             hero.rsp.passiveSkillList.push_back(passive);
         }
