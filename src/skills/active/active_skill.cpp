@@ -11,12 +11,6 @@
 namespace quorvane {
 namespace {
 
-template <class Status>
-int PropertyOf(const Status& status, MainProperty property) {
-    if (property == MainProperty::STR) return status.GetStr();
-    return property == MainProperty::MAG ? status.GetMag() : status.GetHel();
-}
-
 std::string_view PropertyWords(MainProperty property) {
     if (property == MainProperty::STR) return "自身攻击力";
     return property == MainProperty::MAG ? "自身法伤" : "自身治疗";
@@ -75,7 +69,7 @@ void ActiveSkill::Resolve(int aimId) {
     if (!traits_.power) {
         Log("docastid----" + GetClassName());
     } else if (GetAimType() == AimType::EnemyAll) {
-        MultipleHostile(*this, BattleDataHolder::GetAllAliveOpponentIds(characterId));
+        MultipleHostile(*this, OpponentIds());
     } else {
         SingleDamage(*this, aimId);
     }
@@ -97,6 +91,10 @@ void ActiveSkill::EndTurn() const {
 CharacterController& ActiveSkill::Caster() const { return UnitOnField(characterId); }
 
 CharacterStatus& ActiveSkill::CasterStatus() const { return Caster().status; }
+
+std::vector<int> ActiveSkill::OpponentIds() const {
+    return BattleDataHolder::GetAllAliveOpponentIds(characterId);
+}
 
 // Damage and healing.
 
@@ -159,10 +157,10 @@ std::string ActiveSkill::Amount(MainProperty property, float factor, std::string
     return fmt::format("{} * {}", PropertyWords(property), factor);
 }
 
-std::string ActiveSkill::PowerAmount(std::string_view formula) const {
+std::string ActiveSkill::PowerAmount() const {
     const auto [type, factor] = traits_.power.value();
     return Amount(type == DamageType::Physics ? MainProperty::STR : MainProperty::MAG,
-                  RaisedBy(Damage, factor), formula);
+                  RaisedBy(Damage, factor), traits_.formula);
 }
 
 float ActiveSkill::RaisedBy(SkillEnhancementType type, float factor) const {

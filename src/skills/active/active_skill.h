@@ -110,6 +110,7 @@ protected:
 
     CharacterController& Caster() const;
     CharacterStatus& CasterStatus() const;
+    std::vector<int> OpponentIds() const;
 
     /// The caster's outgoing strength or magic.
     float CasterPower(DamageType type) const;
@@ -126,7 +127,7 @@ protected:
     /// property's name and any factor other than 1.
     std::string Amount(MainProperty property, float factor, std::string_view formula = {}) const;
     /// The `Amount` of the traits' `power`, with `Damage` counted in.
-    std::string PowerAmount(std::string_view formula = {}) const;
+    std::string PowerAmount() const;
     /// `factor` as descriptions show it: 30 % higher once the enhancement is learned.
     float RaisedBy(SkillEnhancementType type, float factor) const;
 

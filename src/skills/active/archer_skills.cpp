@@ -3,16 +3,6 @@
 #include "skills/active/skill_kit.h"
 
 namespace quorvane {
-namespace {
-
-/// The aim and the units of its side within `radius` of it.
-std::vector<int> UnitsAround(int aimId, int radius) {
-    const CharacterController& aim = UnitOnField(aimId);
-    return BattleDataHolder::IdsOf(
-        PositionService::GetRolesInRange(aim.status.pos, radius, aim.isEnemy, true));
-}
-
-}  // namespace
 
 std::string Shoot::Describe() const {
     return fmt::format("：对敌方单位造成<color=red>{}</color>点物理伤害{}", PowerAmount(),
@@ -109,12 +99,6 @@ void ChainShooting::Resolve(int aimId) {
     std::vector<int> aimIds{aimId};
     if (markedId != aimId) aimIds.push_back(markedId);
     MultipleHostile(*this, aimIds);
-}
-
-std::string ChainShooting::Describe() const {
-    return fmt::format(
-        "：对目标造成<color=red>{}</color>点物理伤害，若攻击的不是标记目标，则对其造成同样伤害",
-        PowerAmount("自身攻击力 * 1"));
 }
 
 }  // namespace quorvane

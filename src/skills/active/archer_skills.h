@@ -124,12 +124,15 @@ public:
                                          .icon = SkillSpriteManager::Active_ChainShooting,
                                          .cost = ManaCost(10),
                                          .power = Physical(1.0f),
-                                         .enhancements = {Damage, Consume, LongShoot, Delay}};
+                                         .enhancements = {Damage, Consume, LongShoot, Delay},
+                                         .text =
+                                             "：对目标造成<color=red>{}</color>点物理伤害，"
+                                             "若攻击的不是标记目标，则对其造成同样伤害",
+                                         .formula = "自身攻击力 * 1"};
     using SkillOf::SkillOf;
 
 private:
     void Resolve(int aimId) override;
-    std::string Describe() const override;
 };
 
 }  // namespace quorvane

@@ -16,8 +16,7 @@ std::optional<DamageRange> DamageEchoDerived::EffectEstimate(int aimId) const {
 }
 
 void SearingAuraActive::Resolve(int /*aimId*/) {
-    MultipleHostile(*this, BattleDataHolder::GetAllAliveOpponentIds(characterId),
-                    {.forceCritical = ForceCritical::Never});
+    MultipleHostile(*this, OpponentIds(), {.forceCritical = ForceCritical::Never});
 }
 
 void DivisionDerived::DoSummon(Cell pos) {

@@ -29,7 +29,7 @@ void Burn::Resolve(int aimId) { SingleDamage(*this, aimId, {.buffs = OneBuff<Buf
 std::string Burn::Describe() const {
     return fmt::format(
         "：对敌方单位造成<color=red>{}</color>点魔法伤害，并叠加一层灼烧BUFF，每层BUFF都可以增强烈焰技能{}",
-        PowerAmount("自身法伤 * 1"), With(Extra, "，并降低2点魔抗"));
+        PowerAmount(), With(Extra, "，并降低2点魔抗"));
 }
 
 std::optional<DamageRange> Flame::EffectEstimate(int aimId) const {
@@ -70,10 +70,9 @@ void Flame::RewardKill() const {
 
 std::string Flame::Describe() const {
     return fmt::format(
-        "：对敌方单位造成<color=red>{}</"
-        "color>"
-        "点魔法伤害，敌方处于灼烧可增强技能；1层：增加伤害；2层：造成的伤害将作为治疗效果平分给我方单位；3层"
-        "：晕眩对手一回合，若击杀，则本次冒险法伤加1，每场战斗限{}次",
+        "：对敌方单位造成<color=red>{}</color>点魔法伤害，敌方处于灼烧可增强技能；"
+        "1层：增加伤害；2层：造成的伤害将作为治疗效果平分给我方单位；"
+        "3层：晕眩对手一回合，若击杀，则本次冒险法伤加1，每场战斗限{}次",
         PowerAmount(), RewardsPerBattle());
 }
 

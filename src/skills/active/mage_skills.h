@@ -65,7 +65,8 @@ public:
         .range = 3,
         .cost = ManaCost(10),
         .power = Magical(1.0f),
-        .enhancements = {Damage, Delay, Consume, {Extra, "{}每层BUFF使目标的魔抗减少2点"}}};
+        .enhancements = {Damage, Delay, Consume, {Extra, "{}每层BUFF使目标的魔抗减少2点"}},
+        .formula = "自身法伤 * 1"};
     using SkillOf::SkillOf;
 
 private:

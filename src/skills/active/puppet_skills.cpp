@@ -25,16 +25,13 @@ void SummonPuppet::DoSummon(Cell pos) {
 
 std::shared_ptr<Role> SummonPuppet::CreatePuppet(int level, int mag) const {
     const auto magic = static_cast<float>(mag);
-    RoleProperty property;
-    property += kDefaultProperties<float>;
-    property.level = level;
-    property.str = std::trunc(magic * (Has(Extra2) ? 1.0f : 0.8f));
-    property.spd = std::trunc(magic * (Has(Extra3) ? 1.0f : 0.8f));
-    property.maxHP = std::trunc(5.0f * magic * (Has(Extra) ? 1.25f : 1.0f));
-    property.def = 15;
-    property.mgr = 10;
+    const Properties<float> own{.str = std::trunc(magic * (Has(Extra2) ? 1.0f : 0.8f)),
+                                .spd = std::trunc(magic * (Has(Extra3) ? 1.0f : 0.8f)),
+                                .def = 15,
+                                .mgr = 10,
+                                .maxHP = std::trunc(5.0f * magic * (Has(Extra) ? 1.25f : 1.0f))};
     return MakeRole<NormalAttack, Defend, WrathStrike, PoisonClaw>(
-        kPuppetName, Profession::Warrier, property,
+        kPuppetName, Profession::Warrier, SummonProperty(own, level),
         {.portrait = SkinsManager::PuppetPortrait,
          .sprites = SkinsManager::SkinsPuppet,
          .energyType = EnergyType::Anger,
@@ -75,7 +72,7 @@ std::optional<DamageRange> EvilSacrifice::EffectEstimate(int aimId) const {
 }
 
 void EvilSacrifice::Resolve(int /*aimId*/) {
-    MultipleHostile(*this, BattleDataHolder::GetAllAliveOpponentIds(characterId));
+    MultipleHostile(*this, OpponentIds());
     if (const CharacterPtr puppet = FindPuppet()) {
         const int maxHP = puppet->status.GetMaxHP();
         puppet->status.StatusChange({.hpChange = -10 * maxHP, .forceMinusHP = true});

@@ -84,7 +84,8 @@ struct SkillTraits {
     SkillCooldown cooldown{};
     std::optional<SkillPower> power{};
     AllowedEnhancements enhancements{};
-    std::string_view text{};  ///< Follows the name in the description; `{}` is the amount of `power`.
+    std::string_view text{};     ///< Follows the name in the description; `{}` is the amount of `power`.
+    std::string_view formula{};  ///< That amount on a roster template, where it is not worded as usual.
 };
 
 }  // namespace quorvane

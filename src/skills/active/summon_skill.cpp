@@ -14,6 +14,14 @@ void SummonSkill::DoCast(Cell pos) {
     EndTurn();
 }
 
+RoleProperty SummonSkill::SummonProperty(const Properties<float>& own, int level) {
+    RoleProperty property;
+    property += kDefaultProperties<float>;
+    property += own;
+    property.level = level;
+    return property;
+}
+
 RoleProperty SummonSkill::CloneProperty() const {
     const RoleProperty& source = Caster().role->roleStatus.roleProperty;
     RoleProperty property;
@@ -35,6 +43,16 @@ std::shared_ptr<Role> SummonSkill::CloneRole(const RoleProperty& property) const
 
 CharacterPtr SummonSkill::PlaceUnit(std::shared_ptr<Role> summoned, Cell pos) const {
     return BringIntoBattle(std::move(summoned), pos, {.summonerId = characterId});
+}
+
+void SummonSkill::PlaceUnitAnywhere(std::shared_ptr<Role> summoned) const {
+    if (const std::optional<Cell> pos = BattleDataHolder::GetRandomFreePos())
+        PlaceUnit(std::move(summoned), *pos);
+}
+
+std::optional<std::string> SummonSkill::RefusalOnFullBoard() {
+    if (BattleDataHolder::GetFreePos().empty()) return "空地不足";
+    return std::nullopt;
 }
 
 void SummonSkill::FillRole(Role& made, std::string_view name, Profession profession,

@@ -31,12 +31,18 @@ protected:
         return made;
     }
 
+    /// `own` on top of the properties that every hero and enemy has.
+    static RoleProperty SummonProperty(const Properties<float>& own, int level = 1);
     /// The properties that a copy of the caster starts from: its role's, without dodge or growth.
     RoleProperty CloneProperty() const;
     /// A role with the caster's name, looks, skills, passives and kind of decision object.
     std::shared_ptr<Role> CloneRole(const RoleProperty& property) const;
     /// Enters `summoned` into the battle on the free cell `pos`, as the caster's summon.
     std::shared_ptr<CharacterController> PlaceUnit(std::shared_ptr<Role> summoned, Cell pos) const;
+    /// The same on a random free cell. On a full board nobody comes.
+    void PlaceUnitAnywhere(std::shared_ptr<Role> summoned) const;
+    /// The `Refusal` of a skill that finds its own cells.
+    static std::optional<std::string> RefusalOnFullBoard();
 
 private:
     static void FillRole(Role& made, std::string_view name, Profession profession,

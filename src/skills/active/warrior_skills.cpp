@@ -38,9 +38,8 @@ void AngerSlash::RewardKill() const {
 
 std::string AngerSlash::Describe() const {
     return fmt::format(
-        "：对敌方单位造成<color=red>{}</"
-        "color>点物理伤害，并使其受到的治疗减少50%，若此技能杀死对手，则本次冒险增加{}"
-        "点生命（每场战斗限一次）{}",
+        "：对敌方单位造成<color=red>{}</color>点物理伤害，并使其受到的治疗减少50%，"
+        "若此技能杀死对手，则本次冒险增加{}点生命（每场战斗限一次）{}",
         PowerAmount(), KillBonus(), With(Extra2, ", 并恢复50%生命"));
 }
 

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "battle/position_service.h"
 #include "foundation/message_queue.h"
 
 namespace quorvane {
@@ -12,6 +13,12 @@ CharacterController& UnitOnField(int id) {
     const CharacterPtr unit = BattleDataHolder::GetActiveCharacterById(id);
     if (!unit) throw std::logic_error(fmt::format("Unit {} is not on the field", id));
     return *unit;
+}
+
+std::vector<int> UnitsAround(int aimId, int radius) {
+    const CharacterController& aim = UnitOnField(aimId);
+    return BattleDataHolder::IdsOf(
+        PositionService::GetRolesInRange(aim.status.pos, radius, aim.isEnemy, true));
 }
 
 void ShowChange(int id, const StatusChangeEntity& change) {

@@ -9,6 +9,9 @@ namespace quorvane {
 /// For an ID that is known to be on the field; any other is a wiring fault and throws.
 CharacterController& UnitOnField(int id);
 
+/// The aim and the units of its side within `radius` of it.
+std::vector<int> UnitsAround(int aimId, int radius);
+
 /// The `times` of the unit's buff of class `T`; 0 without one.
 template <class T>
 int BuffTimes(const CharacterStatus& status) {
@@ -29,6 +32,13 @@ CharacterList TeammatesWith(int id) {
     CharacterList teammates = BattleDataHolder::GetAllAliveTeammates(id, false);
     std::erase_if(teammates, [](const CharacterPtr& unit) { return !unit->csp.PassiveSkillContains<T>(); });
     return teammates;
+}
+
+/// The strength, magic or healing power of a unit's or a role's status.
+template <class Status>
+int PropertyOf(const Status& status, MainProperty property) {
+    if (property == MainProperty::STR) return status.GetStr();
+    return property == MainProperty::MAG ? status.GetMag() : status.GetHel();
 }
 
 /// The hit points as a share of their maximum.
