@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kPadding = 6;
 constexpr float kLargestStone = 56;
-constexpr float kEmptyAlpha = 0.45f;
+constexpr Color kEmptyTint = Palette::kWood.WithAlpha(0.25f);
 constexpr Grid kEffectLine{.columns = 4, .gap = {3, 0}};
 constexpr Grid kPropertyLine{.columns = 3, .margin = {3, 0}};
 constexpr Grid kEffectGrid{.columns = 5, .rows = 3, .margin = {4, 4}};
@@ -50,7 +50,7 @@ RuneCard::RuneCard(NodeInit init, EffectNames effectNames, float roomAtRight)
 void RuneCard::Set(const std::shared_ptr<Rune>& rune) {
     SetFilled(rune != nullptr);
     runeImage_.sprite = rune ? rune->GetSprite() : VarsManager::RuneBlank;
-    runeImage_.color.a = rune ? 1 : kEmptyAlpha;
+    runeImage_.color = rune ? Color{} : kEmptyTint;
     for (std::size_t i = 0; i < txtProperties_.size(); ++i) {
         const bool present = rune && i < rune->listProperty.size();
         txtProperties_[i]->text = present ? rune->GetPropertyDesc(static_cast<int>(i)) : "";

@@ -15,12 +15,13 @@ constexpr float kPadding = 5;
 constexpr float kIconSide = 42;
 constexpr float kTextLeft = kPadding + kIconSide + 4;
 constexpr float kEnhancementHeight = 22;
+constexpr float kTallRow = 84;
 constexpr float kCostWidth = 56;
 constexpr float kLockAlpha = 0.45f;
 constexpr int kSheetRows = 4;
 constexpr float kColumnGap = 5;
 /// Active skills have the longer texts.
-constexpr float kActiveShare = 0.54f;
+constexpr float kActiveShare = 0.52f;
 
 Place IconPlace(const Node& row, float roomBelow) {
     return {Anchor::kLeft, {kPadding, 0}, {kIconSide, std::min(kIconSide, row.Size().y - roomBelow - 6)}};
@@ -28,6 +29,10 @@ Place IconPlace(const Node& row, float roomBelow) {
 
 Place TextPlace(const Node& row, float roomAtRight) {
     return {Anchor::kLeft, {kTextLeft, 0.5f}, row.Size() - Vec2{kTextLeft + kPadding + roomAtRight, 4}};
+}
+
+TextStyle DescriptionStyle(const Node& row) {
+    return Style::kOnInset.Sized(row.Size().y < kTallRow ? 13 : 15).Left();
 }
 
 Label& AddCostLine(Node& row, std::string name, float y) {
@@ -42,7 +47,7 @@ Place ColumnPlace(Vec2 side, float share) { return {side, {}, {-kColumnGap / 2, 
 SkillRow::SkillRow(NodeInit init, float roomBelowIcon, float roomAtRight)
     : RowPlate(std::move(init)),
       skillSprite(Add<Image>("SkillSprite", IconPlace(*this, roomBelowIcon))),
-      skillDesc(Add<Label>("SkillDesc", TextPlace(*this, roomAtRight), Style::kOnInset.Sized(13).Left())),
+      skillDesc(Add<Label>("SkillDesc", TextPlace(*this, roomAtRight), DescriptionStyle(*this))),
       iconLift_(roomBelowIcon / 2) {}
 
 void SkillRow::Describe(Sprite icon, std::string description) {

@@ -8,11 +8,12 @@
 namespace quorvane {
 namespace {
 
-constexpr float kWidth = 436;
-constexpr float kInnerWidth = kWidth - 2 * Panel::kMargin;
-constexpr float kFrontHeight = 420;
+constexpr float kWidth = 444;
+constexpr float kMargin = Panel::kMargin + 4;
+constexpr float kInnerWidth = kWidth - 2 * kMargin;
+constexpr float kFrontHeight = 424;
 /// Tall enough to cover the shop's front.
-constexpr float kServiceHeight = 570;
+constexpr float kServiceHeight = 576;
 constexpr float kToolbarTop = 38;
 constexpr float kListTop = 84;
 constexpr int kListRows = 6;
@@ -26,21 +27,22 @@ constexpr Color kRuneSelected{1, 0, 0};
 Place Band(float top, float height) { return {Anchor::kTop, {0, -top}, {kInnerWidth, height}}; }
 
 /// From there down to the panel's lower margin.
-Place Rest(float top, float roomBelow = 0) { return Band(top, kServiceHeight - top - Panel::kMargin - roomBelow); }
+Place Rest(float top, float roomBelow = 0) { return Band(top, kServiceHeight - top - kMargin - roomBelow); }
 
 Panel& AddPanel(Node& parent, std::string name, std::string title, float height = kServiceHeight) {
-    return parent.Add<Panel>(std::move(name), {.position = {0, 8}, .size = {kWidth, height}}, std::move(title));
+    return parent.Add<Panel>(std::move(name), {.position = {0, 8}, .size = {kWidth, height}},
+                             std::move(title));
 }
 
 Label& AddGold(Node& panel, std::string name, float top = kToolbarTop + 3) {
-    const Place place{Anchor::kTopLeft, {Panel::kMargin + 6, -top}, {120, 32}};
+    const Place place{Anchor::kTopLeft, {kMargin + 6, -top}, {120, 32}};
     Label& label = panel.Add<Counter>("ImgGold", place, VarsManager::Gold).label;
     label.name = std::move(name);
     return label;
 }
 
 Node& AddTool(Node& panel, std::string name, std::string caption, Sprite glyph) {
-    return panel.Add<Button>(std::move(name), {Anchor::kTopRight, {-Panel::kMargin, -kToolbarTop}, {92, 40}},
+    return panel.Add<Button>(std::move(name), {Anchor::kTopRight, {-kMargin, -kToolbarTop}, {92, 40}},
                              std::move(caption), Tone::Secondary, glyph);
 }
 
@@ -51,21 +53,22 @@ Node& AddClose(Panel& panel, std::string name) {
 }
 
 Node& AddMainButton(Node& panel, std::string name, std::string caption, Sprite glyph) {
-    return panel.Add<Button>(std::move(name), {Anchor::kBottom, {0, Panel::kMargin + 2}, {170, 52}},
+    return panel.Add<Button>(std::move(name), {Anchor::kBottom, {0, kMargin + 2}, {170, 52}},
                              std::move(caption), Tone::Primary, glyph);
 }
 
 Node& AddService(Node& panel, int index, std::string name, std::string caption, Sprite glyph) {
     constexpr Grid kServices{.columns = 2, .rows = 2, .gap = {10, 6}};
     Place place = kServices.CellPlace({kInnerWidth, 112}, index);
-    place.position = place.position + Vec2{Panel::kMargin, -222};
+    place.position = place.position + Vec2{kMargin, -222};
     return panel.Add<Button>(std::move(name), place, std::move(caption), Tone::Secondary, glyph);
 }
 
 std::vector<MergeChoice*> AddChoices(Node& area, std::string_view name, const Grid& grid) {
     std::vector<MergeChoice*> choices;
     for (int i = 0; i < grid.columns * grid.rows; ++i) {
-        choices.push_back(&area.Add<MergeChoice>(fmt::format("{}{}", name, i + 1), grid.CellPlace(area.Size(), i)));
+        choices.push_back(
+            &area.Add<MergeChoice>(fmt::format("{}{}", name, i + 1), grid.CellPlace(area.Size(), i)));
     }
     return choices;
 }
@@ -111,7 +114,8 @@ void RuneSlotCard::Hold(const std::shared_ptr<Rune>& rune, CallBack<> pick, Call
 }
 
 MergeChoice::MergeChoice(NodeInit init)
-    : Image(std::move(init), Art::kWell), label_(Add<Label>("TxtChoice", Fill(4, 0), Style::kOnParchment.Sized(17).OneLine())) {}
+    : Image(std::move(init), Art::kWell),
+      label_(Add<Label>("TxtChoice", Fill(4, 0), Style::kOnParchment.Sized(17).OneLine())) {}
 
 void MergeChoice::Offer(std::string text, bool chosen, CallBack<> toggle) {
     sprite = chosen ? Art::kInset : Art::kWell;
@@ -135,7 +139,7 @@ RuneShopView::Main::Main(Node& parent)
       btnUpdate(AddService(panel, 3, "BtnUpdate", "升级", Glyph::kUpgrade)),
       btnContinue(AddMainButton(panel, "BtnContinue", "离开", Glyph::kExit)) {
     panel.Add<Image>("ImgScene", Band(kToolbarTop, 130), Art::kShopScene);
-    panel.Add<Label>("TxtGreeting", {Anchor::kTopRight, {-Panel::kMargin, -180}, {266, 32}},
+    panel.Add<Label>("TxtGreeting", {Anchor::kTopRight, {-kMargin, -180}, {266, 32}},
                      Style::kOnParchment.Right().OneLine(), "同种特效集齐2、4、6个即可生效");
 }
 
@@ -147,7 +151,7 @@ RuneShopView::Trade::Trade(Node& parent)
       runeArea(panel.Add<RunePages<RuneTradeCard>>("RuneArea", Rest(kListTop, kEffectGridHeight + 6),
                                                    RuneLayout("RuneFree", JourneyDataHolder::kShopOffers))),
       runeEffect(panel.Add<RuneEffectGrid>("RuneEffect",
-                                           {Anchor::kBottom, {0, Panel::kMargin}, {kInnerWidth, kEffectGridHeight}},
+                                           {Anchor::kBottom, {0, kMargin}, {kInnerWidth, kEffectGridHeight}},
                                            RuneEffectGrid::Counts::Shown, "队伍还没有符文")) {}
 
 RuneShopView::Merge::Merge(Node& parent)
@@ -160,7 +164,8 @@ RuneShopView::Merge::Merge(Node& parent)
     constexpr Grid kSlots{.rows = 2, .gap = {0, 4}};
     Node& area = panel.Add("RuneMerge", Band(kListTop, 2 * kCardHeight + 4));
     for (int i = 0; i < kSlots.rows; ++i) {
-        slots.at(i) = &area.Add<RuneSlotCard>(fmt::format("RuneShow{}", i + 1), kSlots.CellPlace(area.Size(), i));
+        slots.at(i) =
+            &area.Add<RuneSlotCard>(fmt::format("RuneShow{}", i + 1), kSlots.CellPlace(area.Size(), i));
     }
     AddHeading(panel, "TxtEffectHeading", Band(224, 28), "保留的特效");
     effectChoices = AddChoices(panel.Add("AreaEffectSelect", Band(254, 82)), "RuneEffect",

@@ -22,15 +22,23 @@ constexpr float kRuneCardHeight = 62;
 constexpr int kSpareRunesPerPage = 6;
 
 constexpr PropertyTable::Entry kCardEntries[] = {
-    {"TxtValMain", "", "TxtMainProperty"}, {"TxtValSpd", "速度"}, {"TxtValRune", "符文"},
-    {"TxtValHP", "生命"},                  {"TxtValDef", "防御"}, {"TxtValMgr", "魔抗"},
+    {"TxtValMain", "", "TxtMainProperty"},
+    {"TxtValSpd", "速度"},
+    {"TxtValRune", "符文"},
+    {"TxtValHP", "生命"},
+    {"TxtValDef", "防御"},
+    {"TxtValMgr", "魔抗"},
 };
 
 /// Across a panel, between its margins.
-Place Band(float top, float height) { return {Anchor::kTop, {0, -top}, {-2 * Panel::kMargin, height}, {1, 0}}; }
+Place Band(float top, float height) {
+    return {Anchor::kTop, {0, -top}, {-2 * Panel::kMargin, height}, {1, 0}};
+}
 
 /// From there down to the panel's lower margin.
-Place Rest(float top) { return {Anchor::kTop, {0, -top}, {-2 * Panel::kMargin, -top - Panel::kMargin}, {1, 1}}; }
+Place Rest(float top) {
+    return {Anchor::kTop, {0, -top}, {-2 * Panel::kMargin, -top - Panel::kMargin}, {1, 1}};
+}
 
 Button& AddCardButton(Node& card, std::string name, float y, std::string caption, Tone tone) {
     return card.Add<Button>(std::move(name), {Anchor::kRight, {-kCardPadding, y}, kCardButtonSize},
@@ -46,22 +54,26 @@ Place TeamHeaderPlace(float left, float top, Vec2 size) {
     return {Anchor::kTopLeft, {Panel::kMargin + left, -Panel::kTopMargin - top}, size};
 }
 
-Node& AddManagerButton(Node& panel, std::string name, float top, std::string caption, Tone tone, Sprite glyph) {
-    return panel.Add<Button>(std::move(name), {Anchor::kTop, {0, -top}, {230, 54}}, std::move(caption), tone, glyph);
+Node& AddManagerButton(Node& panel, std::string name, float top, std::string caption, Tone tone,
+                       Sprite glyph) {
+    return panel.Add<Button>(std::move(name), {Anchor::kTop, {0, -top}, {230, 54}}, std::move(caption), tone,
+                             glyph);
 }
 
 /// Four slots above three, as in a honeycomb.
 std::array<Image*, RoleStatus::kMaxRuneSlots> AddRuneSlots(Node& footer) {
-    constexpr Grid kSlots{.columns = 4, .rows = 2, .margin = {4, 3}};
-    Node& area = footer.Add<Image>("RuneEquip", {Anchor::kLeft, {}, {kSlotAreaWidth, kRuneAreaHeight}}, Art::kWell);
+    constexpr Grid kSlots{.columns = 4, .rows = 2, .gap = {3, 2}};
+    Node& area = footer.Add("RuneEquip", {Anchor::kLeft, {}, {kSlotAreaWidth, kRuneAreaHeight}});
     std::array<Image*, RoleStatus::kMaxRuneSlots> slots{};
     for (int i = 0; i < RoleStatus::kMaxRuneSlots; ++i) {
         Place place = kSlots.CellPlace(area.Size(), i);
-        if (i >= kSlots.columns) place.position.x += place.size.x / 2;
-        // What shows through while the slot flashes.
-        area.Add<Image>("ImgSocket", place).Add<Image>("ImgPlus", Fill(9), Glyph::kPlus).color = Palette::kGold;
-        slots.at(i) = &area.Add<Image>(fmt::format("RuneSlot{}", i + 1), place);
-        slots.at(i)->Attach<FlashController>();
+        if (i >= kSlots.columns) place.position.x += (place.size.x + kSlots.gap.x) / 2;
+        auto& socket = area.Add<Image>("ImgSocket", place, Art::kInset);
+        slots.at(i) = &socket.Add<Image>(fmt::format("RuneSlot{}", i + 1), Fill(2));
+        auto& flash = slots.at(i)->Attach<FlashController>();
+        // Fully lit at its peak, and slow enough to be restful.
+        flash.alphaRange = 1;
+        flash.flickerSpeed = 2;
     }
     return slots;
 }
@@ -104,7 +116,8 @@ void RoleAbstract::Set(const Role& role, bool isCaptain) {
 TeamDetailView::TeamDetailView(Node& root)
     : sheet(root.Add<Panel>("Sheet", SheetPlace(root), "我的团队")),
       btnClose(sheet.AddCloseButton()),
-      txtLevel(sheet.Add<Label>("TxtLevel", TeamHeaderPlace(2, 2, {220, 24}), Style::kOnParchment.Left().OneLine())),
+      txtLevel(sheet.Add<Label>("TxtLevel", TeamHeaderPlace(2, 2, {220, 24}),
+                                Style::kOnParchment.Left().OneLine())),
       barExp(sheet.Add<Bar>("BarExp", TeamHeaderPlace(2, 27, {216, 15}), Palette::kSky)),
       txtGold(sheet.Add<Counter>("LineGold", TeamHeaderPlace(232, 9, {90, 30}), VarsManager::Gold).label),
       btnRune(sheet.Add<Button>("BtnRune", TeamHeaderPlace(328, 3, {96, 43}), "符文", Tone::Primary,
@@ -129,13 +142,14 @@ RoleDetailView::RoleDetailView(Node& root)
                                             Tone::Primary, Glyph::kUpgrade)),
       imgDot(AddRedDot(btnLevelUp)),
       runeSlots(AddRuneSlots(body.footer)),
-      runeEffect(body.footer.Add<RuneEffectGrid>("RuneEffect", {Anchor::kRight, {}, {-kSlotAreaWidth - 5, 0}, {1, 1}},
+      runeEffect(body.footer.Add<RuneEffectGrid>("RuneEffect",
+                                                 {Anchor::kRight, {}, {-kSlotAreaWidth - 5, 0}, {1, 1}},
                                                  RuneEffectGrid::Counts::Hidden, "尚未装备符文")),
       runeEquipMask(root.Add<Mask>("RuneEquipMask", Fill())),
-      runeEquipPanel(runeEquipMask.Add<Panel>("RuneEquipPanel", {.size = {436, 556}}, "装备符文")),
+      runeEquipPanel(runeEquipMask.Add<Panel>("RuneEquipPanel", {.size = {436, 570}}, "装备符文")),
       btnRuneEquipClose(runeEquipPanel.AddCloseButton()),
-      runeEquiped(runeEquipPanel.Add<RuneActionCard>("RuneEquiped", Band(Panel::kTopMargin + 6, kRuneCardHeight),
-                                                     "RuneChange", EffectNames::Blue)),
+      runeEquiped(runeEquipPanel.Add<RuneActionCard>(
+          "RuneEquiped", Band(Panel::kTopMargin + 6, kRuneCardHeight), "RuneChange", EffectNames::Blue)),
       runeFree(runeEquipPanel.Add<RunePages<>>("RuneFree", Rest(Panel::kTopMargin + kRuneCardHeight + 10),
                                                SpareRuneLayout(), "RuneChange", EffectNames::Blue)) {
     btnRuneEquipClose.name = "BtnRuneEquipClose";
@@ -145,10 +159,10 @@ RoleDetailView::RoleDetailView(Node& root)
 
 RuneDetailView::RuneDetailView(Node& root)
     : runeDetailMask(root.Add<Mask>("RuneDetailMask", Fill())),
-      panel(runeDetailMask.Add<Panel>("Panel", {.size = {360, 320}}, "")),
+      panel(runeDetailMask.Add<Panel>("Panel", {.size = {420, 290}}, "")),
       imgIcon(panel.Add<Image>("ImgIcon", {Anchor::kTop, {0, -36}, {72, 72}})),
       txtRuneEffect(panel.Add<Image>("ImgInset", Rest(114), Art::kInset)
-                        .Add<Label>("TxtRuneEffect", Fill(12, 6), Style::kOnInset.Sized(17).Left())) {
+                        .Add<Label>("TxtRuneEffect", Fill(12, 6), Style::kOnInset.Sized(18).Left())) {
     runeDetailMask.highlights = false;
     // A press anywhere closes it, on the panel too.
     panel.blocksInput = false;
