@@ -1,6 +1,15 @@
 #include "enemies/encounters/encounter_catalogue.h"
 
+#include "skills/active/poison_skills.h"
+
 namespace quorvane {
+namespace {
+
+std::shared_ptr<ActiveSkill> MakeToxinTransfer(int characterId) {
+    return std::make_shared<ToxinTransfer>(characterId);
+}
+
+}  // namespace
 
 std::span<const Encounter> AllEncounters() {
     using enum EnemyKind;
@@ -114,7 +123,7 @@ std::span<const Encounter> AllEncounters() {
 
         {.id = 51, .tier = kBossTier, .name = "厉魇",
          .members = {{Liyan, 2, 6}, {ToxicMage, 0, 6}, {ToxicMage, 4, 6}, {ToxicWarrier, 0, 5},
-                     {ToxicWarrier, 3, 5}}},
+                     {ToxicWarrier, 3, 5}}, .extraSkill = MakeToxinTransfer},
         {.id = 52, .tier = kBossTier, .name = "暴沧", .members = {{Baocang, 2, 6}}},
         {.id = 53, .tier = kBossTier, .name = "骁寒", .members = {{Xiaohan, 2, 6}}},
     };

@@ -75,4 +75,17 @@ int GetEnemyGroupForMapId(bool isBoss) {
     return isBoss ? DrawBoss(weights) : DrawOrdinary(weights);
 }
 
+std::shared_ptr<EnemyGroup> EnemyGroupById(int id) {
+    const auto encounters = AllEncounters();
+    const auto encounter = std::ranges::find(encounters, id, &Encounter::id);
+    if (encounter == encounters.end()) return nullptr;
+
+    std::vector<std::shared_ptr<Role>> members;
+    for (const auto& [kind, x, y] : encounter->members) members.push_back(EnemyCreater::Create(kind, x, y));
+    auto group = std::make_shared<EnemyGroup>(encounter->name, std::move(members),
+                                              encounter->tier == kBossTier, encounter->extraSkill);
+    group->FitPower();
+    return group;
+}
+
 }  // namespace quorvane::EnemyGroupDispatcher
