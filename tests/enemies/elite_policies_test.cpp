@@ -149,6 +149,7 @@ TEST_F(BossTest, XiaohanMaySkipAStageAndStartsOverAfterARestart) {
     Start();
     ASSERT_EQ(enemies[0]->enemyAI, foe->enemyAI);
     foe = enemies[0];
+    MessageQueue::Clear(MessageQueueType::TipsShow);
     Expect({{1000, "NormalAttack"}, {700, "ShadowSpear", {"进入第2阶段"}}});
 }
 
