@@ -3,8 +3,13 @@
 #include <array>
 
 #include "skills/active/archer_skills.h"
+#include "skills/active/boss_skills.h"
 #include "skills/active/derived_skills.h"
+#include "skills/active/enemy_area_skills.h"
+#include "skills/active/enemy_strike_skills.h"
+#include "skills/active/enemy_summon_skills.h"
 #include "skills/active/mage_skills.h"
+#include "skills/active/poison_skills.h"
 #include "skills/active/priest_skills.h"
 #include "skills/active/puppet_skills.h"
 #include "skills/active/tank_skills.h"
@@ -22,7 +27,7 @@ std::shared_ptr<ActiveSkill> Create(SkillOwner owner) {
 template <class... Skills>
 constexpr std::array<Entry, sizeof...(Skills)> kEntriesOf{Entry{&Skills::kTraits, &Create<Skills>}...};
 
-// One line for each family.
+// By family.
 // clang-format off
 constexpr auto kEntries = kEntriesOf<
     NormalAttack, Bash, AngerSlash, BloodStrike, BasicReinforcement, Fast, LethalPoison,
@@ -32,7 +37,13 @@ constexpr auto kEntries = kEntriesOf<
     Defend, RageRegeneration, Dodge, ProtectingBlessing, WrathStrike, FullForceStrike, Mockery, DelayedAttack,
     Heal, GreaterHeal, GroupHeal, HolyShield, Recover, MagicTeleportation, UnrivaledPower, Meditate,
     HealTotem, EnergyTotem, EnergyRecover,
-    NormalAttackDerived, ShootDerived, DamageEchoDerived, SearingAuraActive, SelfExplosionActive, DivisionDerived>;
+    NormalAttackDerived, ShootDerived, DamageEchoDerived, SearingAuraActive, SelfExplosionActive, DivisionDerived,
+    ArcaneDistortion, TouchOfCalamity, UpgradeStrike, ThreeSectionSlash, ShadowRaid, CurseOfPain,
+    ArcaneCollision, BigMagicBall, AcidRain, MagicBlast, Whirlwind, Salvo,
+    Wait, Clone, SummonGhoul, Symbiosis,
+    Sweeping, ShadowSummoning, ShadowSpear, TwoStrikeKill,
+    PoisonBall, DoublePoison, SummonPoisonousWarrior, ToxicSummon, ToxinTransfer,
+    ToxicAttack, GroupInfection, ToxicSelfExplosion>;
 // clang-format on
 
 }  // namespace
