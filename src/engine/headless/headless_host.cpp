@@ -1,6 +1,5 @@
 #include "engine/headless/headless_host.h"
 
-#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -14,12 +13,6 @@ using namespace std::chrono_literals;
 
 constexpr auto kFirstMoment = std::chrono::sys_days(2025y / 6 / 15) + 12h;
 constexpr int kDragSteps = 4;
-
-std::filesystem::path MakeTemporaryFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "quorvane-XXXXXX";
-    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-    return name;
-}
 
 }  // namespace
 
@@ -35,17 +28,14 @@ bool RecordedAudio::IsPlaying(int channel) const { return Scene::Current().Time(
 HeadlessHost::HeadlessHost(const AssetStore& assets, HeadlessOptions options)
     : assets_(assets),
       options_(std::move(options)),
-      ownsDataFolder_(options_.dataFolder.empty()),
       screen_(ScreenFor(options_.width, options_.height)),
       seeds_(options_.seed) {
-    if (ownsDataFolder_) options_.dataFolder = MakeTemporaryFolder();
+    if (options_.dataFolder.empty()) options_.dataFolder = temporaryFolder_.emplace().Path();
     std::filesystem::create_directories(options_.dataFolder);
 }
 
 HeadlessHost::~HeadlessHost() {
     EndRun();
-    std::error_code ignored;
-    if (ownsDataFolder_) std::filesystem::remove_all(options_.dataFolder, ignored);
 }
 
 void HeadlessHost::Step(float deltaTime) {

@@ -10,6 +10,7 @@
 
 #include "engine/asset_store.h"
 #include "engine/audio.h"
+#include "engine/headless/temporary_folder.h"
 #include "engine/host.h"
 #include "engine/scene/scene.h"
 
@@ -98,7 +99,7 @@ private:
 
     const AssetStore& assets_;
     HeadlessOptions options_;
-    bool ownsDataFolder_;
+    std::optional<TemporaryFolder> temporaryFolder_;
     Vec2 screen_;
     std::mt19937_64 seeds_;
     std::atomic<std::int64_t> elapsedMicros_ = 0;
