@@ -65,6 +65,9 @@ constexpr Player::Habit kHabits[] = {
     {"BattlePanel", Fight},
     {"BenchPanel", PickReserve},
     {"CharacterDetailPanel"},
+    {"PropertyDetailPanel"},
+    {"BuffDetailPanel"},
+    {"ThreatPanel"},
     {.screen = "BattleResultPanel", .buttons = {"BtnContinue"}},
     {"TrophyPanel", CollectTrophy},
 
@@ -74,7 +77,8 @@ constexpr Player::Habit kHabits[] = {
 /// Changes whenever the game has moved on.
 auto Progress(const Tally& tally) {
     const JourneyDataHolder& journey = JourneyDataHolder::GetInstance();
-    return std::tuple(tally.turns, tally.journeys, journey.currentMap, journey.currentGridIndex, journey.eventProcessing);
+    return std::tuple(tally.turns, tally.journeys, journey.currentMap, journey.currentGridIndex,
+                      journey.eventProcessing);
 }
 
 }  // namespace
@@ -129,13 +133,16 @@ void Player::PlayUntil(const std::function<bool()>& done) {
             progressTime = Scene::Current().Time();
             Referee::CheckBelongings();
         } else if (Scene::Current().Time() - progressTime > kPatience) {
-            throw Stall(fmt::format("nothing moves, with {} in front (frame {})", Front(), run_.host.Frames()));
+            throw Stall(
+                fmt::format("nothing moves, with {} in front (frame {})", Front(), run_.host.Frames()));
         }
     }
 }
 
 void Player::FinishJourney() {
-    PlayUntil([this, settled = run_.tally.journeys] { return run_.tally.journeys > settled && Front() == kCamp.screen; });
+    PlayUntil([this, settled = run_.tally.journeys] {
+        return run_.tally.journeys > settled && Front() == kCamp.screen;
+    });
 }
 
 }  // namespace quorvane::playtest
