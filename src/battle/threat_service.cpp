@@ -16,16 +16,10 @@ namespace {
 /// The share of its threat that a unit under a protecting blessing keeps.
 constexpr int kProtectedPercent = 30;
 
-int MainAttribute(const CharacterController& unit) {
-    switch (unit.csp.mainProperty) {
-        case MainProperty::MAG: return unit.status.GetMag();
-        case MainProperty::HEL: return unit.status.GetHel();
-        default: return unit.status.GetStr();
-    }
-}
-
 int StartingThreat(const CharacterController& unit) {
-    return unit.csp.PassiveSkillContains<IronWill>() ? Truncate(1.5 * MainAttribute(unit)) : 0;
+    return unit.csp.PassiveSkillContains<IronWill>()
+               ? Truncate(1.5 * unit.status.GetMain(unit.csp.mainProperty))
+               : 0;
 }
 
 float ScaledThreat(const CharacterStandardProperty& csp, int value, const ActiveSkill* skill) {
