@@ -5,6 +5,8 @@
 #include "engine/scene/scene.h"
 #include "foundation/logger_controller.h"
 #include "foundation/sound_players.h"
+#include "journey/journey_screen.h"
+#include "journey/settlement/settlement_panels.h"
 #include "journey/team/team_panels.h"
 #include "look/shared_screens.h"
 #include "platform/local/local_platform.h"
@@ -22,9 +24,11 @@ void AssembleScene() {
     AddBackdrop(root);
     AddCampScreen(root);
     if (settings::kDevelopment) AddTestPanels(root);
+    AddJourneyScreen(root);
     AddBattleScreen(root);
     AddSkillEnhancementPanel(root);
     AddRuneDetailPanel(root);
+    AddJourneyResultPanel(root);
     AddConfirmPanel(root);
     UseLocalPlatform(root.Add("Adverts", Fill()));
     AddTipPanel(root);
