@@ -1,3 +1,4 @@
+#include "gamedata/records/storage.h"
 #include "support/party_fixture.h"
 
 namespace quorvane {
@@ -61,7 +62,10 @@ TEST_F(RuneShopTest, ARuneIsBoughtOnceAndOnlyWithEnoughGold) {
     EXPECT_THAT(Spare(), ElementsAre(Stock()[3]));
     EXPECT_THAT(TextOf("RuneTradePanel/TxtRune0"), testing::HasSubstr(" * "));
 
-    Press({"RuneTradePanel/BtnClose", "BtnBuy"});
+    Storage::SaveJourneyAsJsonToFile();
+    Restart();
+    Open();
+    host.Press("BtnBuy");
     EXPECT_TRUE(IsShown("RuneShow4/TxtSellOut"));
     EXPECT_FALSE(IsShown("RuneShow4/BtnTrade") || IsShown("RuneShow4/TxtPrice"));
 
