@@ -25,23 +25,29 @@ std::shared_ptr<Rune> MakeRune(int quality, const Texts& effects, std::vector<in
     return std::make_shared<Rune>(std::move(rune));
 }
 
-PartyTest::PartyTest(const HeadlessOptions& options) : GameTest(options) {
+PartyTest::PartyTest(const HeadlessOptions& options, void (*addPanels)(Node&))
+    : GameTest(options), addPanels_(addPanels) {
     Launch();
     SetParty({"铁戟", "澄星", "若溪"});
 }
 
-void PartyTest::Launch() {
+void PartyTest::AddShopAndTeam(Node& root) {
+    for (const auto add : {AddRuneShopPanel, AddTeamDetailPanel, AddTeamRuneManagePanel, AddRoleDetailPanel,
+                           AddRuneDetailPanel}) {
+        add(root);
+    }
+}
+
+void PartyTest::Launch() const {
     GlobalDataHolder::GetInstance().UserId = "tester";
     GameDataHolder::GetInstance().AddMissingFigures();
-    for (const auto add : {AddBackdrop, AddRuneShopPanel, AddTeamDetailPanel, AddTeamRuneManagePanel,
-                           AddRoleDetailPanel, AddRuneDetailPanel, AddConfirmPanel}) {
-        add(Root());
-    }
+    for (const auto add : {AddBackdrop, addPanels_, AddConfirmPanel}) add(Root());
 }
 
 void PartyTest::SetParty(const Texts& names) {
     TeamService::StartNewJourney(1, names);
-    for (int i = 0; i < JourneyDataHolder::kGridCount; ++i) Journey().dicMapGridType[i] = MapGridType::RuneShop;
+    for (int i = 0; i < JourneyDataHolder::kGridCount; ++i)
+        Journey().dicMapGridType[i] = MapGridType::RuneShop;
     Journey().eventProcessing = true;
     Journey().gold = 100;
 }

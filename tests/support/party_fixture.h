@@ -1,4 +1,4 @@
-/// A party that stands at a rune shop, in a scene that holds only the shop and the team panels.
+/// A party that stands at a rune shop, in a scene that by default holds only the shop and the team panels.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -12,12 +12,14 @@ namespace quorvane {
 using Texts = std::vector<std::string>;
 
 const RuneEffect* EffectNamed(std::string_view name);
-constexpr int Bonus(PropertyCode code, int value) { return static_cast<int>(code) * Rune::kPropertyTimes + value; }
+constexpr int Bonus(PropertyCode code, int value) {
+    return static_cast<int>(code) * Rune::kPropertyTimes + value;
+}
 std::shared_ptr<Rune> MakeRune(int quality, const Texts& effects, std::vector<int> bonuses = {});
 
 class PartyTest : public GameTest {
 protected:
-    explicit PartyTest(const HeadlessOptions& options = {});
+    explicit PartyTest(const HeadlessOptions& options = {}, void (*addPanels)(Node&) = AddShopAndTeam);
 
     static JourneyDataHolder& Journey() { return JourneyDataHolder::GetInstance(); }
     static Role& Hero(int index) { return *Journey().roleList.at(index); }
@@ -33,8 +35,11 @@ protected:
     std::string ReadNotice() { return Answer("ConfirmPanel/BtnContinue"); }
 
 private:
-    static void Launch();
+    static void AddShopAndTeam(Node& root);
+    void Launch() const;
     std::string Answer(std::string_view button);
+
+    void (*addPanels_)(Node&);
 };
 
 }  // namespace quorvane
