@@ -84,8 +84,7 @@ public:
     std::shared_ptr<ActiveSkill> CopyActiveSkillForCharacterFromRole(int unitId) const;
 
 protected:
-    // Within a skill `Buff`, `Heal`, `BackStab` and the like are enhancements, not the classes of those
-    // names.
+    // Within a skill `Buff`, `Heal` and the like are enhancements, not the classes of those names.
     using enum SkillEnhancementType;
 
     ActiveSkill(const SkillTraits& traits, SkillOwner owner);
@@ -145,8 +144,7 @@ private:
 
 using ActiveSkillList = std::vector<std::shared_ptr<ActiveSkill>>;
 
-/// Gives the skill class `T` its constructors and its copies. `T` declares `static constexpr SkillTraits
-/// kTraits`.
+/// Gives the skill class `T` its constructors and its copies, from its `static constexpr kTraits`.
 template <class T, class Base = ActiveSkill>
 class SkillOf : public Base {
 public:

@@ -126,8 +126,8 @@ public:
                                          .power = Physical(1.0f),
                                          .enhancements = {Damage, Consume, LongShoot, Delay},
                                          .text =
-                                             "：对目标造成<color=red>{}</color>点物理伤害，"
-                                             "若攻击的不是标记目标，则对其造成同样伤害",
+                                             "：对目标造成<color=red>{}</color>"
+                                             "点物理伤害，若攻击的不是标记目标，则对其造成同样伤害",
                                          .formula = "自身攻击力 * 1"};
     using SkillOf::SkillOf;
 

@@ -52,8 +52,8 @@ public:
                                          .cooldown = {.turns = 1, .atStart = 2},
                                          .power = Magical(1.0f),
                                          .text =
-                                             "：对最远的三个敌方单位造成<color=red>{}</color>点法术伤害，"
-                                             "对同一敌人每次造成的伤害增加10%"};
+                                             "：对最远的三个敌方单位造成<color=red>{}</color>"
+                                             "点法术伤害，对同一敌人每次造成的伤害增加10%"};
     using SkillOf::SkillOf;
 
     std::optional<DamageRange> EffectEstimate(int aimId) const override;
@@ -71,8 +71,8 @@ public:
                                          .range = 1,
                                          .power = Physical(1.0f),
                                          .text =
-                                             "：对敌方单位造成<color=red>{}</color>点物理伤害, "
-                                             "第二次对同一目标造成伤害则造成10倍伤害"};
+                                             "：对敌方单位造成<color=red>{}</color>"
+                                             "点物理伤害, 第二次对同一目标造成伤害则造成10倍伤害"};
     using SkillOf::SkillOf;
 
     std::optional<DamageRange> EffectEstimate(int aimId) const override;

@@ -1,5 +1,4 @@
-/// Skills that a passive, a counter-attack or a death casts on a unit's behalf, outside any turn of their
-/// own.
+/// Skills that a passive, a counter-attack or a death casts for a unit, outside any turn of their own.
 #pragma once
 
 #include "skills/active/summon_skill.h"

@@ -34,8 +34,8 @@ public:
                                          .range = 99,
                                          .power = Magical(1.5f),
                                          .text =
-                                             "：对敌方单位造成<color=red>{}</color>点魔法伤害，"
-                                             "由一格范围内的敌人分摊伤害"};
+                                             "：对敌方单位造成<color=red>{}</color>"
+                                             "点魔法伤害，由一格范围内的敌人分摊伤害"};
     using SkillOf::SkillOf;
 
 private:
@@ -72,8 +72,8 @@ public:
                                          .cooldown = {.turns = 2, .atStart = 3},
                                          .power = Magical(0.7f),
                                          .text =
-                                             "：对敌方所有单位造成<color=red>{}</color>点魔法伤害,"
-                                             "并附加1层法术易伤"};
+                                             "：对敌方所有单位造成<color=red>{}</color>"
+                                             "点魔法伤害,并附加1层法术易伤"};
     using SkillOf::SkillOf;
 
 private:
@@ -107,8 +107,8 @@ public:
                                          .cooldown = {.turns = 3, .atStart = 2},
                                          .power = Physical(0.7f),
                                          .text =
-                                             "：将敌方单位拉到自己身边并对齐其造成"
-                                             "<color=red>{}</color>点物理伤害"};
+                                             "：将敌方单位拉到自己身边并对齐其造成<color=red>{}</color>"
+                                             "点物理伤害"};
     using SkillOf::SkillOf;
 
 private:

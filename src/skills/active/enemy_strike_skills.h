@@ -14,8 +14,8 @@ public:
                                          .icon = SkillSpriteManager::Active_ArcaneDistortion,
                                          .power = Physical(1.0f),
                                          .text =
-                                             "：对敌方单位造成<color=red>{}</color>点物理伤害，"
-                                             "并使其受到的魔法伤害增加100%，持续3回合",
+                                             "：对敌方单位造成<color=red>{}</color>"
+                                             "点物理伤害，并使其受到的魔法伤害增加100%，持续3回合",
                                          .formula = "自身攻击"};
     using SkillOf::SkillOf;
 
@@ -32,8 +32,8 @@ public:
                                          .clip = SoundManager::arcaneMagic,
                                          .power = Magical(1.0f),
                                          .text =
-                                             "：对敌方单位造成<color=red>{}</color>点魔法伤害，"
-                                             "并使其受到的物理伤害增加100%，持续3回合"};
+                                             "：对敌方单位造成<color=red>{}</color>"
+                                             "点魔法伤害，并使其受到的物理伤害增加100%，持续3回合"};
     using SkillOf::SkillOf;
 
 private:
@@ -49,8 +49,8 @@ public:
                                          .range = 1,
                                          .power = Physical(1.0f),
                                          .text =
-                                             "：对敌方单位造成<color=red>{}</color>点物理伤害，"
-                                             "攻击同一个目标的时候伤害每次递增20%"};
+                                             "：对敌方单位造成<color=red>{}</color>"
+                                             "点物理伤害，攻击同一个目标的时候伤害每次递增20%"};
     using SkillOf::SkillOf;
 
 private:
@@ -66,8 +66,8 @@ public:
                                          .range = 1,
                                          .power = Physical(1.0f),
                                          .text =
-                                             "：对敌方单位造成<color=red>{}</color>点物理伤害,"
-                                             "当一个目标受到3次攻击的时候，晕眩一回合并清空仇恨"};
+                                             "：对敌方单位造成<color=red>{}</color>"
+                                             "点物理伤害,当一个目标受到3次攻击的时候，晕眩一回合并清空仇恨"};
     using SkillOf::SkillOf;
 
 private:
@@ -83,8 +83,8 @@ public:
                                          .cooldown = {.turns = 2, .atStart = 2},
                                          .power = Physical(1.0f),
                                          .text =
-                                             "：瞬移到敌方身边并对其造成<color=red>{}</color>点物理伤害，"
-                                             "若在背后，则必然暴击"};
+                                             "：瞬移到敌方身边并对其造成<color=red>{}</color>"
+                                             "点物理伤害，若在背后，则必然暴击"};
     using SkillOf::SkillOf;
 
 private:

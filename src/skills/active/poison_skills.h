@@ -15,8 +15,8 @@ public:
                                          .range = 3,
                                          .power = Magical(1.0f),
                                          .text =
-                                             "：对敌方单位造成<color=red>{}</color>点魔法伤害，"
-                                             "并使其毒素增加15%",
+                                             "：对敌方单位造成<color=red>{}</color>"
+                                             "点魔法伤害，并使其毒素增加15%",
                                          .formula = "自身法伤 "};
     using SkillOf::SkillOf;
 
@@ -109,8 +109,8 @@ public:
                                          .icon = SkillSpriteManager::Active_ToxicAttack,
                                          .power = Physical(1.0f),
                                          .text =
-                                             "：对敌方单位造成<color=red>{}</color>点物理伤害,"
-                                             "并附加5点毒素"};
+                                             "：对敌方单位造成<color=red>{}</color>"
+                                             "点物理伤害,并附加5点毒素"};
     using SkillOf::SkillOf;
 
 private:
@@ -129,8 +129,8 @@ public:
                                          .cooldown = {.turns = 2, .atStart = 3},
                                          .power = Magical(0.7f),
                                          .text =
-                                             "：对敌方所有单位造成<color=red>{}</color>点魔法伤害,"
-                                             "并附加5点毒素"};
+                                             "：对敌方所有单位造成<color=red>{}</color>"
+                                             "点魔法伤害,并附加5点毒素"};
     using SkillOf::SkillOf;
 
 private:

@@ -45,8 +45,7 @@ struct SkillPower {
 constexpr SkillPower Physical(float factor) { return {DamageType::Physics, factor}; }
 constexpr SkillPower Magical(float factor) { return {DamageType::Magic, factor}; }
 
-/// An enhancement that a skill can learn, with the skill's own words for it if any (`{}` is the skill's
-/// name).
+/// An enhancement that a skill can learn, with its own words for it if any (`{}` is the skill's name).
 struct AllowedEnhancement {
     constexpr AllowedEnhancement() = default;
     constexpr AllowedEnhancement(SkillEnhancementType kind, std::string_view words = {})

@@ -118,10 +118,9 @@ public:
                                          .power = Physical(1.0f),
                                          .enhancements = {Damage, Delay, BackStab, Execute},
                                          .text =
-                                             "：消耗所有怒气，对敌方单位造成"
-                                             "<color=red>{}</color>点物理伤害，"
-                                             "每消耗一点怒气额外造成3%的伤害，"
-                                             "若消耗的怒气不小于50点，则使其受到的治疗减少50%"};
+                                             "：消耗所有怒气，对敌方单位造成<color=red>{}</color>"
+                                             "点物理伤害，每消耗一点怒气额外造成3%"
+                                             "的伤害，若消耗的怒气不小于50点，则使其受到的治疗减少50%"};
     using SkillOf::SkillOf;
 
     int GetSkillConsume() const override;

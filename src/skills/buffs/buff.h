@@ -1,5 +1,4 @@
-/// The base of every state that a battle unit can carry, and `BuffOf`, through which a buff class derives
-/// from it.
+/// The base of every state that a battle unit can carry, and `BuffOf`, through which buffs derive from it.
 #pragma once
 
 #include <limits>
@@ -44,8 +43,7 @@ class Buff : public std::enable_shared_from_this<Buff> {
 public:
     virtual ~Buff() = default;
 
-    // Properties. Percents multiply, flat amounts add, and dodge and critical chance combine as independent
-    // chances.
+    // Properties. Percents multiply, flat amounts add, and chances combine as independent ones.
     virtual int IncreaseStr() const { return 0; }
     virtual int IncreaseStrPercent() const { return 0; }
     virtual int IncreaseMag() const { return 0; }

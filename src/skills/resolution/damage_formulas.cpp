@@ -1,5 +1,4 @@
-/// The road from a caster's power to the damage of a hit. Factors are single precision and their order
-/// counts.
+/// From a caster's power to the damage of a hit. Factors are single precision, and their order counts.
 #include <algorithm>
 #include <cmath>
 
