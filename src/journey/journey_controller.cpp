@@ -69,6 +69,7 @@ void JourneyController::Subscribe() {
 void JourneyController::Update(float deltaTime) {
     if (diceAnimationPlaying_) ShowDiceAnimation(deltaTime);
     if (animationService_) animationService_->ShowAnimation(deltaTime);
+    view_.journeyMap.HideIconUnderCaptain();
     view_.shade.SetActive(journey_.eventProcessing);
 }
 

@@ -33,7 +33,7 @@ struct Prop {
 };
 
 constexpr Prop kProps[] = {
-    {Art::kGrove, {0.58f, 0.205f}, {118, 82}},
+    {Art::kGrove, {0.58f, 0.215f}, {112, 78}},
     {Art::kPond, {0.74f, 0.49f}, {136, 62}},
     {Art::kGrove, {0.36f, 0.775f}, {110, 76}},
 };
@@ -45,9 +45,12 @@ Place Strip(Vec2 edge, float offset, float height) {
     return {edge, {0, offset}, {-2 * kGap, height}, {1, 0}};
 }
 
+/// Keeps the top row on the grass, below the horizon, and the captain's head clear of the header.
+float SkyHeight() { return 32 + (ScreenHeight() - 800) * 0.34f; }
+
 Place MapPlace() {
     return Strip(Anchor::kBottom, BarHeight() + 2 * kGap,
-                 ScreenHeight() - 4 * kGap - HeaderHeight() - BarHeight());
+                 ScreenHeight() - 4 * kGap - HeaderHeight() - BarHeight() - SkyHeight());
 }
 
 Vec2 GridSizeIn(Vec2 area) {
@@ -55,13 +58,15 @@ Vec2 GridSizeIn(Vec2 area) {
     return (area + Vec2{kGap, kGap}) / counts - Vec2{kGap, kGap};
 }
 
-void DrawGrid(Node& grid, MapGridType type) {
+/// Answers the icon.
+Image& DrawGrid(Node& grid, MapGridType type) {
     const auto [icon, caption] = LookOf(type);
     grid.Add<Image>("ImgStone", {Anchor::kBottom, {}, kStoneSize}, Art::kMapStone, ImageFit::Stretch);
     const float side = type == MapGridType::NormalMonster ? 44 : type == MapGridType::BossMonster ? 66 : 52;
-    grid.Add<Image>("ImgIcon", {Anchor::kBottom, {0, 18}, {side, side}}, icon);
+    auto& imgIcon = grid.Add<Image>("ImgIcon", {Anchor::kBottom, {0, 18}, {side, side}}, icon);
     grid.Add<Label>("TxtName", {Anchor::kBottom, {0, icon ? 2 : kFooting - 10}, {kStoneSize.x, 20}},
                     icon ? Style::kOutlined.Sized(14) : Style::kOnParchment.Sized(16), std::string(caption));
+    return imgIcon;
 }
 
 Label& AddScoreLine(Node& header, std::string name, float y, const TextStyle& style) {
@@ -124,9 +129,17 @@ JourneyMap::JourneyMap(NodeInit init)
 
 void JourneyMap::GenerateNewMapGrids() {
     CommonUtil::RemoveAllChildren(mapMask_);
+    icons_.clear();
     for (int index = 0; index < JourneyMapService::kGridCount; ++index) {
         const Place place{Anchor::kBottomLeft, CornerOf(GridPlace(index)), gridSize_};
-        DrawGrid(mapMask_.Add(fmt::format("Grid{}", index), place), JourneyMapService::GetMapGridType(index));
+        Node& grid = mapMask_.Add(fmt::format("Grid{}", index), place);
+        icons_.push_back(&DrawGrid(grid, JourneyMapService::GetMapGridType(index)));
+    }
+}
+
+void JourneyMap::HideIconUnderCaptain() const {
+    for (int index = 0; index < std::ssize(icons_); ++index) {
+        icons_[index]->SetActive((captain.position - FootingOf(index)).SquaredLength() > kFooting * kFooting);
     }
 }
 

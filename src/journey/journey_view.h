@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "look/widgets.h"
 
@@ -21,6 +22,7 @@ public:
 
     /// Replaces the cells, "Grid0" and on, with those of the journey's current page.
     void GenerateNewMapGrids();
+    void HideIconUnderCaptain() const;
     /// The middle of a cell's stone, where the captain stands.
     [[nodiscard]] Vec2 FootingOf(int index) const;
 
@@ -33,6 +35,7 @@ private:
     Vec2 gridSize_;
     Node& scenery_;
     Node& mapMask_;
+    std::vector<Image*> icons_;
 };
 
 struct JourneyView {

@@ -34,6 +34,7 @@ public:
         : Component(node),
           rows_(AddRows<OfferRow>(areaWay, Stack(kOfferedWays), "ImgWay", 1,
                                   OfferRow::Names{.icon = "ImgDesc"}, "出发")) {
+        for (OfferRow* row : rows_) row->text.style.size = 14;
         EventCenter::AddListener(EventDefine::OpenChooseWayPanel, this, &WayChooseController::OpenPanel);
     }
 
