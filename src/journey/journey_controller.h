@@ -16,6 +16,8 @@ public:
     JourneyController(Node& node, Node& journeyPopUpPanel, const Node& lootBox);
 
     void Update(float deltaTime) override;
+    /// Whether the die rolls or the captain walks.
+    [[nodiscard]] bool IsUnderWay() const { return diceAnimationPlaying_ || moving_; }
 
 private:
     void WireButtons();
@@ -29,7 +31,6 @@ private:
     void EndJourney() const;
     void HideWithPopUps() const;
 
-    [[nodiscard]] bool IsUnderWay() const { return diceAnimationPlaying_ || moving_; }
     void RollDice();
     void ShowDiceAnimation(float deltaTime);
     /// `pointLeft` steps follow this one; at -1 the walk is over.

@@ -25,22 +25,24 @@ namespace {
 /// The heroes that only a stored account can bring.
 constexpr std::array<std::string_view, 5> kFurtherHeroes{"岩锋", "鸣镝", "昭衡", "修远", "赤霄"};
 constexpr int kSmallestParty = 3;
-constexpr int kFirstPage = 4;
-constexpr int kLastPage = 8;
+constexpr int kFirstPage = 6;
+constexpr int kLastPage = 10;
 constexpr int kTrainedPassives = 3;
 constexpr int kFavouriteEffects = 3;
 /// The party is grown to between these multiples of the enemies' power.
-constexpr double kLeastOdds = 0.3;
-constexpr double kMostOdds = 3;
+constexpr double kLeastOdds = 0.05;
+constexpr double kMostOdds = 0.8;
 
 std::vector<std::string> DrawHeroes(GameRun& run) {
-    std::vector<std::string> unchosen(GameDataHolder::kFigureNames.begin(), GameDataHolder::kFigureNames.end());
+    std::vector<std::string> unchosen(GameDataHolder::kFigureNames.begin(),
+                                      GameDataHolder::kFigureNames.end());
     unchosen.insert(unchosen.end(), kFurtherHeroes.begin(), kFurtherHeroes.end());
     std::vector<std::string> chosen(run.Draw(kSmallestParty, JourneyDataHolder::kMaxPartySize + 1));
     for (std::string& name : chosen) {
         name = run.Pick(unchosen);
         std::erase(unchosen, name);
-        GameDataHolder::GetInstance().dicFigures[name] = FigureService::CreateFigureByName(name, run.Draw(1, kMaxLevel + 1), 0);
+        GameDataHolder::GetInstance().dicFigures[name] =
+            FigureService::CreateFigureByName(name, run.Draw(1, kMaxLevel + 1), 0);
     }
     return chosen;
 }
@@ -59,7 +61,8 @@ void LearnSkills(GameRun& run, Role& role) {
     PassiveSkillList& known = role.rsp.passiveSkillList;
     for (int count = run.Draw(0, kTrainedPassives + 1); count > 0; --count) {
         const auto passive = run.Pick(PassiveSkillManager::GetPassiveSkillsCanTrained(role));
-        if (std::ranges::count(known, passive->GetClassName(), &PassiveSkill::GetClassName) == 0) known.push_back(passive->CopySkill());
+        if (std::ranges::count(known, passive->GetClassName(), &PassiveSkill::GetClassName) == 0)
+            known.push_back(passive->CopySkill());
     }
     for (const auto& skill : role.rsp.activeSkillList) {
         for (const SkillEnhancementType enhancement : skill->GetAllowedSkillEnhancements()) {
@@ -72,7 +75,8 @@ double PowerOf(const RoleList& roles) {
     double offence = 0;
     double defence = 0;
     for (const auto& role : roles) {
-        const auto has = ConvertProperties<float>(role->roleStatus.GetProperties(), [](int value) { return static_cast<float>(value); });
+        const auto has = ConvertProperties<float>(role->roleStatus.GetProperties(),
+                                                  [](int value) { return static_cast<float>(value); });
         offence += RoleProperty::GetOffencePower(has.str, has.mag, has.hel, has.spd);
         defence += RoleProperty::GetDefencePower(has.def, has.mgr, has.maxHP);
     }
@@ -110,16 +114,19 @@ void FightOnce(const RunOptions& options, const Encounter& encounter, Tally& tal
 void RunEncounters(Arguments& arguments, Tally& tally) {
     const int seeds = arguments.TakeNumber("--seeds", 1).value_or(1);
     const int firstSeed = arguments.TakeNumber("--seed", 0).value_or(1);
-    const std::optional<int> only = arguments.TakeNumber("--encounter", 1, EnemyGroupDispatcher::kEnemyGroupCount);
+    const std::optional<int> only =
+        arguments.TakeNumber("--encounter", 1, EnemyGroupDispatcher::kEnemyGroupCount);
     const int fps = arguments.TakeNumber("--fps", 1).value_or(RunOptions::kDefaultFps);
     arguments.Finish();
 
     for (std::uint64_t seed = firstSeed; seed < std::uint64_t{0} + firstSeed + seeds; ++seed) {
         for (const Encounter& encounter : AllEncounters()) {
             if (only.value_or(encounter.id) != encounter.id) continue;
-            const RunOptions options{.host = {.seed = seed * EnemyGroupDispatcher::kEnemyGroupCount + encounter.id}, .fps = fps};
-            tally.Attempt(fmt::format("encounters --seed {} --encounter {} --fps {}", seed, encounter.id, fps),
-                          [&] { FightOnce(options, encounter, tally); });
+            const RunOptions options{
+                .host = {.seed = seed * EnemyGroupDispatcher::kEnemyGroupCount + encounter.id}, .fps = fps};
+            tally.Attempt(
+                fmt::format("encounters --seed {} --encounter {} --fps {}", seed, encounter.id, fps),
+                [&] { FightOnce(options, encounter, tally); });
         }
     }
 }

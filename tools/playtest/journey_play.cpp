@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "gamedata/game_data_holder.h"
 #include "gamedata/journey_data_holder.h"
+#include "journey/journey_controller.h"
 #include "playtest/game_run.h"
 
 namespace quorvane::playtest {
@@ -23,8 +24,12 @@ const JourneyDataHolder& Journey() { return JourneyDataHolder::GetInstance(); }
 int PartySize() { return static_cast<int>(Journey().roleList.size()); }
 
 bool HasSkillPoints(const std::shared_ptr<Role>& role) { return role->skillLeft > 0; }
-bool HasEmptySlot(const std::shared_ptr<Role>& role) { return std::ranges::count(role->roleStatus.runeArray, nullptr) > 0; }
-bool IsBadlyHurt(const std::shared_ptr<Role>& role) { return role->roleStatus.curHP < role->roleStatus.GetMaxHP() / 2; }
+bool HasEmptySlot(const std::shared_ptr<Role>& role) {
+    return std::ranges::count(role->roleStatus.runeArray, nullptr) > 0;
+}
+bool IsBadlyHurt(const std::shared_ptr<Role>& role) {
+    return role->roleStatus.curHP < role->roleStatus.GetMaxHP() / 2;
+}
 bool NeedsRecruit() { return PartySize() < Deployment::kMaxOnField && Journey().gold >= kHirePrice; }
 
 void PressAndAgree(GameRun& run, std::string_view path) {
@@ -36,7 +41,8 @@ void SpendSkillPoints(GameRun& run, const Role& role) {
     while (role.skillLeft > 0) {
         const int before = role.skillLeft;
         if (!GameRun::IsShown("TrainChoosePanel")) run.Press("RoleDetailPanel/BtnLevelUp");
-        PressAndAgree(run, fmt::format("TrainChoosePanel/ImgTrainItem{}", run.Draw(0, TrainItemEntity::kOffered) + 1));
+        PressAndAgree(run, fmt::format("TrainChoosePanel/ImgTrainItem{}/BtnTrain",
+                                       run.Draw(0, TrainItemEntity::kOffered) + 1));
         if (role.skillLeft != before - 1) throw Fault("a skill point could not be spent");
     }
     run.TryPress("TrainChoosePanel/BtnClose");
@@ -70,7 +76,8 @@ void TendParty(GameRun& run) {
     const JourneyDataHolder& journey = Journey();
     const bool train = std::ranges::any_of(journey.roleList, HasSkillPoints);
     const bool anew = train || journey.currentGridIndex == 0;
-    const bool equip = !journey.unEquipedRunes.empty() && (anew || std::ranges::any_of(journey.roleList, HasEmptySlot));
+    const bool equip =
+        !journey.unEquipedRunes.empty() && (anew || std::ranges::any_of(journey.roleList, HasEmptySlot));
     if (!train && !equip) return;
     run.Press("JourneyPanel/BtnTeamDetail");
     if (train) TrainParty(run);
@@ -81,7 +88,8 @@ void TendParty(GameRun& run) {
 void SellWorstRunes(GameRun& run) {
     constexpr std::size_t kSparesKept = 4;
     run.Press("RuneShopPanel/BtnSell");
-    for (std::size_t spares = Journey().unEquipedRunes.size(); spares > kSparesKept; --spares) run.Press("RuneTradePanel/BtnTrade");
+    for (std::size_t spares = Journey().unEquipedRunes.size(); spares > kSparesKept; --spares)
+        run.Press("RuneTradePanel/BtnTrade");
     run.Press("RuneTradePanel/BtnClose");
 }
 
@@ -92,7 +100,7 @@ void BuyBestRune(GameRun& run) {
     for (std::size_t card = stock.size(); card > 0; --card) {
         const Rune& rune = *stock[card - 1];
         if (rune.sold || rune.GetPrice(RunePriceType::Buy) > Journey().gold - kHirePrice) continue;
-        run.Press(fmt::format("RuneTradePanel/RuneFree{}/BtnTrade", card));
+        run.Press(fmt::format("RuneTradePanel/RuneShow{}/BtnTrade", card));
         break;
     }
     run.Press("RuneTradePanel/BtnClose");
@@ -122,7 +130,8 @@ void UpgradeBestRune(GameRun& run) {
 
 /// A road's text ends with its danger.
 std::string DangerOfRoad(int road) {
-    const std::string& text = dynamic_cast<Label&>(*GameRun::Shown(fmt::format("WayChoosePanel/ImgWay{}/TxtDesc", road))).text;
+    const std::string& text =
+        dynamic_cast<Label&>(*GameRun::Shown(fmt::format("WayChoosePanel/ImgWay{}/TxtDesc", road))).text;
     return text.substr(text.rfind("难度"));
 }
 
@@ -135,18 +144,13 @@ int AccountPieces() {
 }  // namespace
 
 void Travel(GameRun& run) {
-    const JourneyDataHolder& journey = Journey();
-    if (journey.eventProcessing) return run.Step();
-    TendParty(run);
-    run.Press("JourneyPanel/BtnRollDice");
-    // A walk that ends on an empty cell opens nothing, so the wait ends when the captain has stood for a while.
-    constexpr double kStanding = 1.5;
-    int cell = journey.currentGridIndex;
-    double arrived = Scene::Current().Time();
-    run.WaitUntil("the end of a walk", [&] {
-        if (std::exchange(cell, journey.currentGridIndex) != journey.currentGridIndex) arrived = Scene::Current().Time();
-        return journey.eventProcessing || Scene::Current().Time() > arrived + kStanding;
-    });
+    const JourneyController& map = *GameRun::Shown("JourneyPanel")->GetComponent<JourneyController>();
+    if (Journey().eventProcessing) return run.Step();
+    if (!map.IsUnderWay()) {
+        TendParty(run);
+        run.Press("JourneyPanel/BtnRollDice");
+    }
+    run.WaitUntil("the end of a walk", [&map] { return !map.IsUnderWay(); });
 }
 
 void VisitTown(GameRun& run) {
@@ -157,8 +161,9 @@ void VisitTown(GameRun& run) {
 }
 
 void VisitRuneShop(GameRun& run) {
-    for (const char* close : {"RuneSelectPanel/BtnRuneSelectClose", "RuneResultPanel/BtnRuneResultConfirm", "RuneTradePanel/BtnClose",
-                              "RuneMergePanel/BtnRuneMergeClose", "RuneUpdatePanel/BtnRuneUpdateClose"}) {
+    for (const char* close : {"RuneSelectPanel/BtnRuneSelectClose", "RuneResultPanel/BtnRuneResultConfirm",
+                              "RuneTradePanel/BtnClose", "RuneMergePanel/BtnRuneMergeClose",
+                              "RuneUpdatePanel/BtnRuneUpdateClose"}) {
         run.TryPress(close);
     }
     SellWorstRunes(run);
@@ -171,26 +176,33 @@ void VisitRuneShop(GameRun& run) {
 }
 
 void VisitTavern(GameRun& run) {
-    if (Journey().gold > 2 * kHirePrice && run.Chance(kWhimChance)) PressAndAgree(run, "TavernPanel/BtnRefresh");
-    PressAndAgree(run, fmt::format("TavernPanel/RoleSelect{}/BtnHire", run.Draw(0, JourneyDataHolder::kTavernOffers) + 1));
+    if (Journey().gold > 2 * kHirePrice && run.Chance(kWhimChance))
+        PressAndAgree(run, "TavernPanel/BtnRefresh");
+    PressAndAgree(run, fmt::format("TavernPanel/RoleSelect{}/BtnHire",
+                                   run.Draw(0, JourneyDataHolder::kTavernOffers) + 1));
     if (GameRun::IsShown("TavernPanel")) run.Press("TavernPanel/BtnClose");
 }
 
 void VisitTrainer(GameRun& run) {
-    PressAndAgree(run, fmt::format("TrainPanel/ImgRoleDetail{}", run.Draw(0, std::min(PartySize(), Deployment::kMaxOnField)) + 1));
+    PressAndAgree(run, fmt::format("TrainPanel/ImgRoleDetail{}",
+                                   run.Draw(0, std::min(PartySize(), Deployment::kMaxOnField)) + 1));
 }
 
-void TakeEvent(GameRun& run) { PressAndAgree(run, fmt::format("JourneyEventPanel/AreaSelect{}/BtnSelect", run.Draw(0, kEvents))); }
+void TakeEvent(GameRun& run) {
+    PressAndAgree(run, fmt::format("JourneyEventPanel/AreaSelect{}/BtnSelect", run.Draw(0, kEvents)));
+}
 
 void ChooseRoad(GameRun& run) {
-    const int road = run.Chance(kWhimChance) ? run.Draw(0, kRoads) + 1 : std::ranges::min({1, 2, 3}, {}, DangerOfRoad);
+    const int road =
+        run.Chance(kWhimChance) ? run.Draw(0, kRoads) + 1 : std::ranges::min({1, 2, 3}, {}, DangerOfRoad);
     PressAndAgree(run, fmt::format("WayChoosePanel/ImgWay{}/BtnChoose", road));
 }
 
 void Settle(GameRun& run) {
     const JourneyDataHolder& journey = Journey();
     const GameDataHolder& account = GameDataHolder::GetInstance();
-    if (run.Chance(kWhimChance) && run.TryPress("JourneyResultPanel/BtnAd")) run.WatchAdvert();
+    if (run.Chance(kWhimChance)) run.Press("JourneyResultPanel/BtnAd");
+    run.WatchAdvert();
 
     const bool won = journey.journeySuccess;
     if (won && journey.currentMap != journey.maxMap) throw Fault("a journey was won before its last page");
@@ -200,7 +212,8 @@ void Settle(GameRun& run) {
 
     run.Press("JourneyResultPanel/BtnEndJourney");
     if (journey.maxMap > 0) run.Press("JourneyResultPanel/BtnEndJourney");
-    if (account.diamond != diamonds || AccountPieces() != pieces) throw Fault("the account did not receive the journey's loot");
+    if (account.diamond != diamonds || AccountPieces() != pieces)
+        throw Fault("the account did not receive the journey's loot");
     ++run.tally.journeys;
     run.tally.won += won ? 1 : 0;
 }

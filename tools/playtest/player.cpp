@@ -26,11 +26,12 @@ namespace {
 
 constexpr double kPatience = 30;
 
-void CloseDropdown(GameRun& run) { run.Tap({1, 1}); }
+/// For what closes on a press beside it.
+void TapCorner(GameRun& run) { run.Tap({1, 1}); }
 void Wait(GameRun& run) { run.Step(); }
 
 constexpr Player::Habit kCamp{"GamePanel"};
-constexpr Player::Habit kDropdown{"DropdownList", CloseDropdown};
+constexpr Player::Habit kDropdown{"DropdownList", TapCorner};
 constexpr Player::Habit kAdvert{"AdvertCard", Wait};
 
 constexpr Player::Habit kHabits[] = {
@@ -39,7 +40,7 @@ constexpr Player::Habit kHabits[] = {
     {"JourneyStartPanel"},
     {"SelectFigurePanel"},
     {"FigureDetailPanel"},
-    {"SkillEnhancementMask"},
+    {"SkillEnhancementMask", TapCorner},
     {"LevelUpPanel"},
     {"BoxPanel"},
     {"TreasurePanel"},
@@ -59,7 +60,7 @@ constexpr Player::Habit kHabits[] = {
     {"TeamDetailPanel"},
     {"TeamRuneManagePanel"},
     {.screen = "RoleDetailPanel", .buttons = {"BtnRuneEquipClose", "BtnClose"}},
-    {"RuneDetailPanel"},
+    {"RuneDetailPanel", TapCorner},
     {"TrainChoosePanel"},
 
     {"BattlePanel", Fight},
