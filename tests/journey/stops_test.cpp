@@ -203,20 +203,17 @@ TEST_F(StopsTest, PropertyGainsTakeThePlaceOfWhatAHeroCanNoLongerLearn) {
     ASSERT_EQ(KindsOffered(mage), "E+++++");
     Training::Train(mage, Training::DrawOffers(mage).front());
 
-    std::map<std::string_view, std::pair<int, int>> ranges;
+    using enum PropertyCode;
+    std::map<PropertyCode, std::pair<int, int>> ranges;
     for (int draw = 0; draw < 300; ++draw) {
         for (const TrainItemEntity& offer : Training::DrawOffers(mage)) {
             const int value = offer.propertyValue;
-            auto& range =
-                ranges.try_emplace(Training::GetPropertyName(offer.property), value, value).first->second;
+            auto& range = ranges.try_emplace(offer.property, value, value).first->second;
             range = {std::min(range.first, value), std::max(range.second, value)};
         }
     }
-    EXPECT_EQ(ranges, (decltype(ranges){{"防御", {3, 6}},
-                                        {"魔抗", {3, 6}},
-                                        {"法伤", {6, 12}},
-                                        {"速度", {6, 12}},
-                                        {"最大生命", {30, 60}}}));
+    EXPECT_EQ(ranges, (decltype(ranges){
+                          {Def, {3, 6}}, {Mgr, {3, 6}}, {Mag, {6, 12}}, {Spd, {6, 12}}, {MaxHP, {30, 60}}}));
 }
 
 TEST_F(StopsTest, TwoPassivesRaiseAPropertyAsTheyAreLearned) {

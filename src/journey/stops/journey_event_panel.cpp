@@ -9,7 +9,6 @@
 #include "journey/stops/pick_distinct.h"
 #include "journey/stops/stop_panels.h"
 #include "journey/stops/stop_view.h"
-#include "journey/stops/training.h"
 
 namespace quorvane {
 namespace {
@@ -29,9 +28,13 @@ Sprite IconOf(const JourneyEvent& event) {
     }
 }
 
+/// By `PropertyCode`.
+constexpr std::array<const char*, kPropertyCodeCount> kGainUnits{"点防御", "点魔抗", "点攻击",    "点法伤",
+                                                                 "点治疗", "点速度", "点最大生命"};
+
 std::string Raise(Role& hero, PropertyCode code, int amount) {
     hero.roleStatus.Add(code, amount);
-    return fmt::format("{}获得了{}点{}", hero.name, amount, Training::GetPropertyName(code));
+    return fmt::format("{}获得了{}{}", hero.name, amount, kGainUnits.at(static_cast<std::size_t>(code)));
 }
 
 /// Pays the reward, and answers the words that announce it.

@@ -20,20 +20,20 @@ constexpr float kExtendedRange = 2;
 constexpr int kSublimatedEnergy = 50;
 
 struct PropertyGain {
-    std::string_view name;
+    std::string_view text;
     int least;
     int most;
 };
 
 /// By `PropertyCode`.
 constexpr std::array<PropertyGain, kPropertyCodeCount> kPropertyGains{{
-    {"防御", 3, 6},
-    {"魔抗", 3, 6},
-    {"攻击", 6, 12},
-    {"法伤", 6, 12},
-    {"治疗", 6, 12},
-    {"速度", 6, 12},
-    {"最大生命", 30, 60},
+    {"属性增强：防御+", 3, 6},
+    {"属性增强：魔抗+", 3, 6},
+    {"属性增强：攻击+", 6, 12},
+    {"属性增强：法伤+", 6, 12},
+    {"属性增强：治疗+", 6, 12},
+    {"属性增强：速度+", 6, 12},
+    {"属性增强：最大生命+", 30, 60},
 }};
 
 const PropertyGain& GainOf(PropertyCode code) { return kPropertyGains.at(static_cast<std::size_t>(code)); }
@@ -110,9 +110,7 @@ std::string GetDesc(const TrainItemEntity& offer) {
             "主动技能增强 {}:{}", offer.activeSkill->GetSkillName(),
             ActiveSkillEnhancementDescription::GetDesc(offer.skillEnhancementType, *offer.activeSkill));
     }
-    return fmt::format("属性增强：{}+{}", GetPropertyName(offer.property), offer.propertyValue);
+    return fmt::format("{}{}", GainOf(offer.property).text, offer.propertyValue);
 }
-
-std::string_view GetPropertyName(PropertyCode code) { return GainOf(code).name; }
 
 }  // namespace quorvane::Training

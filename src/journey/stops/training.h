@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "gamedata/role.h"
@@ -17,6 +16,5 @@ void Train(Role& role, const TrainItemEntity& offer);
 
 Sprite GetSprite(const TrainItemEntity& offer);
 std::string GetDesc(const TrainItemEntity& offer);
-std::string_view GetPropertyName(PropertyCode code);
 
 }  // namespace quorvane::Training
