@@ -91,12 +91,14 @@ CharacterView::CharacterView(BoardView& board, int id, Sprite image, Color tint)
       energyBar_(AddBar(gauge_, "EnergyBar", kEnergyBar, "TxtEnergy")),
       lifeBar_(AddBar(gauge_, "LifeBar", kLifeBar, "TxtLife")),
       shieldBar_(lifeBar_.Add<Image>("ShieldBar", {Anchor::kLeft, lifeBar_.fill.position}, Art::kBarFill)),
-      buffLine_(lifeBar_.Add("BuffLine", {.anchor = Anchor::kTopLeft})),
+      buffLine_(lifeBar_.Add("BuffLine", {Anchor::kTopLeft, {0, 3}})),
       floating_(board.effects.Add(fmt::format("Canvas{}", id), AtPoint())),
       floatingIcons_(floating_.Add("Icons", {})),
       floatingTexts_(floating_.Add("Texts", {})) {
     body_.color = tint;
     body_.scale = Vec2{1, 1} * BattleLayout::FigureScale();
+    // The numbers ride high, so that the end of the fill shows under them.
+    lifeBar_.label.position.y = 4;
     // The shield lies behind the hit points, and so extends them.
     shieldBar_.color = kShield;
     shieldBar_.SetOrder(-1);

@@ -167,6 +167,14 @@ TEST_F(TurnTest, QueuedShotsHoldTheTurnUntilTheyLandOrTheirArcherFalls) {
     EXPECT_EQ(heroes[0]->status.curHP, 600);
 }
 
+TEST_F(TurnTest, AnOpponentWhomTheAuraHasJustKilledGivesNoNegativeDrain) {
+    Begin({{.at = {0, 0}, .hp = 1}, {.at = {1, 0}}},
+          {{.at = {0, 6}, .hp = 500, .passives = With<SearingAura, EnergyAbsorption>()}});
+    enemies[0]->TurnToActive();
+    EXPECT_EQ(heroes[1]->status.curHP, 810);
+    EXPECT_EQ(enemies[0]->status.curHP, 590);
+}
+
 TEST_F(TurnTest, AStunnedUnitGainsManaAndIsPushedBack) {
     Begin({{.at = {0, 0}, .energy = 10}}, {{.at = {0, 6}}});
     const int delayBefore = BattleProcessService::GetInstance().GetDelayValue(heroes[0]->id);

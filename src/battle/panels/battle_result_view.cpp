@@ -39,7 +39,6 @@ BattleResultView::BattleResultView(Node& parent)
 void BattleResultView::MarkPage(const Image& open) const {
     for (Image* button : {&btnDamage, &btnHeal, &btnDefend}) {
         button->color = button == &open ? kLightBlue : kGreyBlue;
-        button->tint.a = button == &open ? 1 : 0.6f;
     }
 }
 

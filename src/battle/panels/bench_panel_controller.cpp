@@ -36,6 +36,7 @@ void BenchPanelController::PanelOpened(int characterId) {
     GetNode().Show();
     view_.txtTitle.text = NameAndProfession(*deadCharacter->role) + "受到重伤，选择一个替补";
     const RoleList& benches = BattleDataHolder::GetBenches();
+    view_.FitTo(benches.size());
     for (std::size_t i = 0; i < view_.entries.size(); ++i) {
         FillAreaRoleSelect(view_.entries[i], i < benches.size() ? benches[i] : nullptr);
     }

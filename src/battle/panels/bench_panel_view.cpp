@@ -38,9 +38,15 @@ BenchPanelView::BenchPanelView(Node& parent)
 
 BenchPanelView::BenchPanelView(Popup& popup)
     : root(popup),
+      panel(popup.panel),
       txtTitle(popup.panel.Add<Label>("TxtFallen",
                                       {Anchor::kTop, {0, -Panel::kTopMargin}, {kEntrySize.x, 36}},
                                       Style::kOnParchment.Sized(18))),
       entries{Entry(popup.panel, 0), Entry(popup.panel, 1), Entry(popup.panel, 2)} {}
+
+void BenchPanelView::FitTo(std::size_t reserves) const {
+    const std::size_t unused = entries.size() - std::min(reserves, entries.size());
+    panel.size.y = kSheetSize.y - kEntryPitch * static_cast<float>(unused);
+}
 
 }  // namespace quorvane

@@ -27,7 +27,11 @@ struct BenchPanelView {
 
     explicit BenchPanelView(Node& parent);
 
+    /// Makes the panel as high as this many reserves need.
+    void FitTo(std::size_t reserves) const;
+
     Node& root;
+    Node& panel;
     Label& txtTitle;
     std::array<Entry, 3> entries;
 
