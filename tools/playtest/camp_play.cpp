@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "camp/hero_slot.h"
 #include "camp/level_price.h"
 #include "engine/ui/controls.h"
 #include "foundation/event_center.h"
@@ -30,7 +31,7 @@ void SaveAndShowAccount() {
 void ChooseHero(GameRun& run, int slot, std::string_view professionTab) {
     run.Press(fmt::format("JourneyStartPanel/ImgSelect{}/ImgPortrait", slot));
     run.Press(fmt::format("SelectFigurePanel/{}", professionTab));
-    if (run.TryPress(fmt::format("SelectFigurePanel/ImgSelect{}/BtnSelect", run.Draw(0, 3)))) return;
+    if (run.TryPress(fmt::format("SelectFigurePanel/ImgSelect{}/BtnSelect", run.Draw(0, HeroSlot::kCount)))) return;
     run.Press("SelectFigurePanel/BtnSelect");
 }
 
@@ -96,6 +97,7 @@ void UnlockDifficulty(int difficulty) {
 void SetOut(GameRun& run, int difficulty) {
     run.Press("GamePanel/BtnJourney");
     if (!GameRun::IsShown("JourneyStartPanel")) return;
+    for (int slot = 0; slot < HeroSlot::kCount; ++slot) run.TryPress(fmt::format("JourneyStartPanel/ImgSelect{}/BtnCancel", slot));
     ChooseHero(run, 0, "BtnTank");
     ChooseHero(run, 1, "BtnPriest");
     ChooseHero(run, 2, run.Pick(std::array{"BtnWarrier", "BtnArcher", "BtnMage"}));

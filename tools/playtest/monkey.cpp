@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/headless/temporary_folder.h"
 #include "gamedata/game_data_holder.h"
-#include "gamedata/journey_data_holder.h"
 #include "playtest/camp_play.h"
 #include "playtest/commands.h"
 #include "playtest/game_run.h"
@@ -15,9 +15,10 @@
 namespace quorvane::playtest {
 namespace {
 
-/// Each launch has its own seed, so that a failure can be replayed alone.
-constexpr int kPressesPerLaunch = 5000;
+/// Each account has its own seed, so that a failure can be replayed alone.
+constexpr int kPressesPerAccount = 5000;
 constexpr int kLongestSpree = 100;
+constexpr int kQuitChance = 10;
 /// The player waits for most frames at this rate; only the monkey's own are uneven.
 constexpr int kFps = 10;
 constexpr std::array kFrameTimes{0.0f, 0.001f, 0.016f, 0.016f, 0.016f, 0.033f, 0.05f, 0.1f, 0.33f};
@@ -100,36 +101,49 @@ void PlayToRandomMoment(GameRun& run, Player& player) {
     player.PlayUntil([&] { return actsLeft-- == 0 || player.Front() == screen; });
 }
 
-void Rampage(std::uint64_t seed, int presses, Tally& tally) {
-    GameRun run({.host = {.seed = seed, .height = kHeights.at(seed % kHeights.size())}, .fps = kFps}, tally);
+void BecomeRichVeteran(GameRun& run) {
+    constexpr int kMostDiamonds = 2000;
+    SignIn(run);
+    GameDataHolder::GetInstance().diamond = run.Draw(0, kMostDiamonds);
+    MakeVeteran();
+}
+
+/// Answers false if the game is to be closed where the monkey has left it, before the last press is made.
+bool AlternateUntil(GameRun& run, std::int64_t lastPress) {
     Monkey monkey(run);
     Player player(run);
-    const std::int64_t last = tally.presses + presses;
-    const auto spree = [&] {
-        for (int left = run.Draw(1, kLongestSpree); left > 0 && tally.presses < last; --left) monkey.Gesture();
+    while (run.tally.presses < lastPress) {
+        for (int left = run.Draw(1, kLongestSpree); left > 0 && run.tally.presses < lastPress; --left) monkey.Gesture();
         run.Step();
-    };
-    if (run.Chance(50)) {
-        SignIn(run);
-        GameDataHolder::GetInstance().diamond = run.Draw(0, 2000);
-        MakeVeteran();
-    }
-    while (tally.presses < last) {
-        spree();
+        if (run.Chance(kQuitChance)) return false;
         PlayToRandomMoment(run, player);
     }
     player.FinishJourney();
+    return true;
+}
+
+/// The game is closed and launched again now and then, so whatever the monkey made it save must load.
+void Rampage(std::uint64_t seed, int presses, Tally& tally) {
+    const TemporaryFolder folder;
+    const std::int64_t lastPress = tally.presses + presses;
+    std::mt19937_64 seeds(seed);
+    for (bool firstLaunch = true;; firstLaunch = false) {
+        const HeadlessOptions host{.seed = seeds(), .height = kHeights.at(seed % kHeights.size()), .dataFolder = folder.Path()};
+        GameRun run({.host = host, .fps = kFps}, tally);
+        if (firstLaunch && run.Chance(50)) BecomeRichVeteran(run);
+        if (AlternateUntil(run, lastPress)) return;
+    }
 }
 
 }  // namespace
 
 void RunMonkey(Arguments& arguments, Tally& tally) {
     std::uint64_t seed = arguments.TakeNumber("--seed", 0).value_or(1);
-    const int presses = arguments.TakeNumber("--presses", 1).value_or(kPressesPerLaunch);
+    const int presses = arguments.TakeNumber("--presses", 1).value_or(kPressesPerAccount);
     arguments.Finish();
 
-    for (int left = presses; left > 0; left -= kPressesPerLaunch, ++seed) {
-        const int share = std::min(left, kPressesPerLaunch);
+    for (int left = presses; left > 0; left -= kPressesPerAccount, ++seed) {
+        const int share = std::min(left, kPressesPerAccount);
         tally.Attempt(fmt::format("monkey --seed {} --presses {}", seed, share), [&] { Rampage(seed, share, tally); });
     }
 }
