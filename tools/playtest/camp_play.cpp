@@ -77,7 +77,6 @@ void BuyLevels(GameRun& run, const std::function<LevelPrice()>& price) {
 }  // namespace
 
 void SignIn(GameRun& run) {
-    run.Step();
     run.Press("GameStartPanel/BtnStoreLogin");
     run.WaitFor("GamePanel");
 }

@@ -95,9 +95,9 @@ private:
 
 /// Plays on to a screen drawn at random, or for a random while if that comes first.
 void PlayToRandomMoment(GameRun& run, Player& player) {
-    constexpr int kMostActs = 3000;
+    constexpr int kMostActs = 10000;
     const std::string_view screen = run.Pick(kStartingScreens);
-    int actsLeft = run.Draw(0, run.Chance(50) ? kMostActs : kMostActs / 50);
+    int actsLeft = run.Draw(0, run.Chance(70) ? kMostActs : kMostActs / 100);
     player.PlayUntil([&] { return actsLeft-- == 0 || player.Front() == screen; });
 }
 
