@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "foundation/constants.h"
 #include "foundation/web_util.h"
+#include "gamedata/records/codec.h"
 #include "gamedata/records/storage.h"
 
 namespace quorvane::TeamService {
@@ -43,12 +44,13 @@ constexpr LevelUpEntity kTeamRewards[kMaxLevel - 1] = {
     {25, Kind::upperDam, 10, "所有人物伤害波动上限+10", kShared},
 };
 
-/// The number that is all there is to the answer, or 0.
+/// The number that is all there is to the answer, or 0. A time too late for the game record would lock
+/// the player out once it was saved.
 std::int64_t ParseTime(const std::string& answer) {
     std::istringstream text(answer);
     std::int64_t mills = 0;
     char rest = 0;
-    if (!(text >> mills) || text >> rest) return 0;
+    if (!(text >> mills) || text >> rest || mills > records::kLatestTime) return 0;
     return mills;
 }
 

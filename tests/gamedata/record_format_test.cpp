@@ -2,9 +2,12 @@
 
 #include "account_fixture.h"
 #include "foundation/constants.h"
+#include "gamedata/figure_service.h"
 #include "gamedata/records/game_record.h"
 #include "gamedata/records/journey_record.h"
 #include "gamedata/records/storage.h"
+#include "gamedata/role_service.h"
+#include "journey/stops/training.h"
 #include "skills/active/active_skill.h"
 #include "skills/passives/passive_skill.h"
 
@@ -112,6 +115,35 @@ TEST_F(RecordFormatTest, TheJourneyRecordFillsTheJourney) {
     EXPECT_EQ(offer[2].activeSkill, priest.rsp.activeSkillList[2]);
     EXPECT_EQ(offer[2].skillEnhancementType, SkillEnhancementType::Heal);
     EXPECT_EQ(offer[4].property, PropertyCode::MaxHP);
+}
+
+TEST_F(RecordFormatTest, WhateverAHeroCanBecomeIsReadBack) {
+    for (const char* name : {"岩锋", "鸣镝", "昭衡", "修远", "赤霄"}) {
+        account.dicFigures[name] = FigureService::CreateFigureByName(name, 1, 0);
+    }
+    account.teamLevel = kMaxLevel;
+    for (const auto& [name, hero] : account.dicFigures) hero->level = kMaxLevel;
+    account.LoadTeamProperty();
+
+    for (const auto& [name, hero] : account.dicFigures) {
+        SCOPED_TRACE(name);
+        const auto role = RoleService::CreateRoleByName(name, 60);
+        RuneList& slots = role->roleStatus.runeArray;
+        slots[0] = Rune::GetNewRune(0);
+        for (std::size_t i = 1; i < slots.size(); ++i) slots[i] = slots[i - 1]->GetUpdatedRune();
+
+        // Passives and enhancements are offered first, so this ends once all of them are learned.
+        while (true) {
+            const auto offers = Training::DrawOffers(*role);
+            role->trainItemEntityList = offers;
+            journey.roleList = {role};
+            const std::string written = JourneyJson();
+            JsonToObject::LoadJourneyDataHolder(written);
+            ASSERT_EQ(JourneyJson(), written);
+            if (offers.front().trainType == TrainType::Property) break;
+            Training::Train(*role, offers.front());
+        }
+    }
 }
 
 TEST_F(RecordFormatTest, ABoughtRuneIsMarkedInTheStockOnly) {

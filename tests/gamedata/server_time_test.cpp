@@ -26,15 +26,20 @@ protected:
 };
 
 TEST_F(ServerTimeTest, OnlyAPositiveNumberIsATime) {
-    const std::pair<const char*, std::int64_t> answers[] = {
-        {"1767225600000", 1767225600000}, {"42\n", 42}, {"0", 0}, {"-5", 0}, {"abc", 0}, {"12abc", 0},
-        {"99999999999999999999", 0}};
+    const std::pair<const char*, std::int64_t> answers[] = {{"1767225600000", 1767225600000},
+                                                            {"42\n", 42},
+                                                            {"0", 0},
+                                                            {"-5", 0},
+                                                            {"abc", 0},
+                                                            {"12abc", 0},
+                                                            {"99999999999999999999", 0},
+                                                            {"9000000000000000000", 0}};
     for (const auto& [body, time] : answers) {
         const ScriptedServer server(ScriptedServer::Answer{.body = body});
         EXPECT_EQ(TimeAt(server.Url()), time) << body;
         EXPECT_EQ(server.Received().at(0).path, "/util/getTime");
     }
-    EXPECT_EQ(warnings, 5);
+    EXPECT_EQ(warnings, 6);
 }
 
 TEST_F(ServerTimeTest, AnUnreachableServerIsLoggedAndGivesZero) {

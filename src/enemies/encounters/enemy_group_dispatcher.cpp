@@ -69,9 +69,7 @@ std::map<int, TierWeights> InitDicEnemyGroupProbabilitys() {
 int GetEnemyGroupForMapId(bool isBoss) {
     auto& journey = JourneyDataHolder::GetInstance();
     const int tier = isBoss ? kBossTier : DrawTier(journey.currentMap);
-    TierWeights& weights = journey.dicEnemyGroupProbabilitys[tier];
-    // A record without this tier must not leave the journey with nothing to draw.
-    if (weights.empty()) weights = InitDicEnemyGroupProbabilitys().at(tier);
+    TierWeights& weights = journey.dicEnemyGroupProbabilitys.at(tier);
     return isBoss ? DrawBoss(weights) : DrawOrdinary(weights);
 }
 

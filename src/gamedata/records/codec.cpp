@@ -13,9 +13,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// Leaves room to add days to any stored time.
-constexpr std::int64_t kLatestTime = std::numeric_limits<std::int64_t>::max() / 2;
-
 template <class Number>
 Number ParseNumber(std::string_view text) {
     Number number{};

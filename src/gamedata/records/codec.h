@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <span>
@@ -29,6 +30,8 @@ struct Codec {
 
 /// Far above anything that play reaches, and low enough that sums and rewards cannot overflow.
 inline constexpr int kMaxAmount = 10'000'000;
+/// Leaves room to add days to any stored time.
+inline constexpr std::int64_t kLatestTime = std::numeric_limits<std::int64_t>::max() / 2;
 
 /// Throws `RecordError` with the complaint unless `sound`.
 void Require(bool sound, std::string_view complaint);
