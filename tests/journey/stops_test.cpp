@@ -1,5 +1,7 @@
 #include <set>
 
+#include "battle/character_status.h"
+#include "gamedata/records/storage.h"
 #include "journey/stops/training.h"
 #include "map_fixture.h"
 #include "skills/active/active_skill.h"
@@ -216,16 +218,38 @@ TEST_F(StopsTest, PropertyGainsTakeThePlaceOfWhatAHeroCanNoLongerLearn) {
                           {Def, {3, 6}}, {Mgr, {3, 6}}, {Mag, {6, 12}}, {Spd, {6, 12}}, {MaxHP, {30, 60}}}));
 }
 
-TEST_F(StopsTest, TwoPassivesRaiseAPropertyAsTheyAreLearned) {
-    const RoleStatus& status = Hero(1).roleStatus;
-    Properties<int> expected = status.GetProperties();
-    expected.range += 2;
-    expected.maxEnergy += 50;
-    for (const auto& passive : MakePassives<RangeExtension, MagicSublimation>()) {
-        Training::Train(Hero(1), TrainItemEntity(passive));
+TEST_F(StopsTest, TwoPassivesRaiseAPropertyOnceAndForTheWholeJourney) {
+    const struct {
+        std::string hero;
+        std::shared_ptr<PassiveSkill> passive;
+        int range, energy;
+    } cases[] = {
+        {.hero = "松弦", .passive = MakePassives<RangeExtension>().front(), .range = 2, .energy = 0},
+        {.hero = "澄星", .passive = MakePassives<MagicSublimation>().front(), .range = 0, .energy = 50},
+    };
+    for (const auto& [hero, passive, range, energy] : cases) {
+        SCOPED_TRACE(hero);
+        SetParty({hero});
+        Properties<int> expected = Hero(0).roleStatus.GetProperties();
+        expected.range += range;
+        expected.maxEnergy += energy;
+        const int expectedEnergy = Hero(0).roleStatus.curEnergy + energy;
+        Hero(0).skillLeft = 1;
+        Hero(0).trainItemEntityList.emplace(TrainItemEntity::kOffered, TrainItemEntity(passive));
+        Storage::SaveJourneyAsJsonToFile();
+        RestartAndContinue();
+        OpenSkillPoints(1);
+        Press({"ImgTrainItem1/BtnTrain", "BtnConfirm"});
+
+        Restart();
+        EXPECT_EQ(Hero(0).roleStatus.GetProperties(), expected);
+        EXPECT_EQ(Hero(0).roleStatus.curEnergy, expectedEnergy);
+
+        Journey().AddExp(Journey().GetNextExp());
+        const CharacterStatus inBattle(Hero(0).roleStatus, 1, {});
+        EXPECT_EQ(inBattle.GetRange(), expected.range);
+        EXPECT_EQ(inBattle.GetMaxEnergy(), expected.maxEnergy);
     }
-    EXPECT_EQ(status.GetProperties(), expected);
-    EXPECT_EQ(status.curEnergy, expected.maxEnergy);
 }
 
 }  // namespace

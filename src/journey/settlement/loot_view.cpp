@@ -5,16 +5,14 @@
 #include "foundation/catalogues.h"
 #include "gamedata/game_data_holder.h"
 #include "gamedata/journey_data_holder.h"
+#include "sheets/panel_places.h"
 
 namespace quorvane {
 namespace {
 
 constexpr Vec2 kPanelSize{380, 454};
-constexpr float kInnerWidth = kPanelSize.x - 2 * Panel::kMargin;
 constexpr Grid kSlots{.columns = 2, .rows = 3, .gap = {5, 5}, .margin = {6, 6}};
 constexpr int kPageSize = kSlots.columns * kSlots.rows;
-
-Place Band(float top, float height) { return {Anchor::kTop, {0, -top}, {kInnerWidth, height}}; }
 
 Label& AddDiamonds(Panel& panel) {
     const Place place{Anchor::kTopRight, {-26, -98}, {186, 38}};
@@ -37,9 +35,9 @@ LootView::LootView(Panel& panel, Sprite chest)
       btnEndJourney(
           panel.Add<Button>("BtnEndJourney", {Anchor::kBottom, {0, 22}, {190, 52}}, "", Tone::Primary)),
       txtDiamond_(AddDiamonds(panel)),
-      areaPiece_(panel.Add<Image>("AreaPiece", Band(184, 184), Art::kWell)),
+      areaPiece_(panel.Add<Image>("AreaPiece", PanelBand(184, 184), Art::kWell)),
       txtEmpty_(areaPiece_.Add<Label>("TxtEmpty", Fill(), Style::kOnParchment, "尚未获得英雄碎片")),
-      pager_(panel.Add<Pager>("Pager", Band(154, Pager::kHeight),
+      pager_(panel.Add<Pager>("Pager", PanelBand(154, Pager::kHeight),
                               PageLayout{.rowName = "Piece", .arrowName = "Img", .heading = "英雄碎片"})) {
     panel.Add<Image>("ImgBox", {Anchor::kTopLeft, {24, -34}, {130, 117}}, chest);
     for (int i = 0; i < kPageSize; ++i) {

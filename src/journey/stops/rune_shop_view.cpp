@@ -4,6 +4,7 @@
 
 #include "foundation/catalogues.h"
 #include "gamedata/journey_data_holder.h"
+#include "sheets/panel_places.h"
 
 namespace quorvane {
 namespace {
@@ -23,11 +24,9 @@ constexpr float kActionWidth = RuneActionCard::kActionWidth;
 constexpr Color kRuneUnselected{0, 0.3f, 0.2f};
 constexpr Color kRuneSelected{1, 0, 0};
 
-/// Across the panel, that far below its top.
-Place Band(float top, float height) { return {Anchor::kTop, {0, -top}, {kInnerWidth, height}}; }
-
-/// From there down to the panel's lower margin.
-Place Rest(float top, float roomBelow = 0) { return Band(top, kServiceHeight - top - kMargin - roomBelow); }
+// The shop's margins are wider than a panel's own.
+Place Band(float top, float height) { return PanelBand(top, height, kMargin); }
+Place Rest(float top, float roomBelow = 0) { return PanelRest(top, kMargin, roomBelow); }
 
 Panel& AddPanel(Node& parent, std::string name, std::string title, float height = kServiceHeight) {
     return parent.Add<Panel>(std::move(name), {.position = {0, 8}, .size = {kWidth, height}},

@@ -1,6 +1,7 @@
 #include "journey/stops/stop_view.h"
 
 #include "engine/host.h"
+#include "sheets/panel_places.h"
 
 namespace quorvane {
 namespace {
@@ -17,8 +18,6 @@ constexpr float kOffersHeight = 252;
 constexpr float kRowPadding = 8;
 constexpr Vec2 kButtonSize{66, 42};
 
-Place Band(float top, float height) { return {Anchor::kTop, {0, -top}, {kInnerWidth, height}}; }
-
 float OffersHeight() { return kOffersHeight * ScreenHeight() / 800; }
 
 float IconSide(const Node& row) { return std::min(row.Size().y - 12, 52.0f); }
@@ -32,9 +31,9 @@ Place TextPlace(const Node& row) {
 
 StopPanel::StopPanel(NodeInit init, const Look& look)
     : Panel(std::move(init), look.title),
-      txtTip(Add<Label>("TxtTip", Band(kTipTop, kTipHeight), Style::kOnParchment, look.tip)),
-      area(Add(look.areaName, Band(kOffersTop, OffersHeight()))) {
-    Add<Image>("ImgScene", Band(kTopMargin, kSceneHeight), look.scene);
+      txtTip(Add<Label>("TxtTip", PanelBand(kTipTop, kTipHeight), Style::kOnParchment, look.tip)),
+      area(Add(look.areaName, PanelBand(kOffersTop, OffersHeight()))) {
+    Add<Image>("ImgScene", PanelBand(kTopMargin, kSceneHeight), look.scene);
     Hide();
 }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/catalogues.h"
 #include "foundation/tweens.h"
+#include "sheets/panel_places.h"
 
 namespace quorvane {
 namespace {
@@ -29,16 +30,6 @@ constexpr PropertyTable::Entry kCardEntries[] = {
     {"TxtValDef", "防御"},
     {"TxtValMgr", "魔抗"},
 };
-
-/// Across a panel, between its margins.
-Place Band(float top, float height) {
-    return {Anchor::kTop, {0, -top}, {-2 * Panel::kMargin, height}, {1, 0}};
-}
-
-/// From there down to the panel's lower margin.
-Place Rest(float top) {
-    return {Anchor::kTop, {0, -top}, {-2 * Panel::kMargin, -top - Panel::kMargin}, {1, 1}};
-}
 
 Button& AddCardButton(Node& card, std::string name, float y, std::string caption, Tone tone) {
     return card.Add<Button>(std::move(name), {Anchor::kRight, {-kCardPadding, y}, kCardButtonSize},
@@ -123,7 +114,7 @@ TeamDetailView::TeamDetailView(Node& root)
       btnRune(sheet.Add<Button>("BtnRune", TeamHeaderPlace(328, 3, {96, 43}), "符文", Tone::Primary,
                                 VarsManager::RunePurple)),
       areaTeammates(sheet.Add<PagedList<RoleAbstract, std::shared_ptr<Role>>>(
-          "AreaTeammates", Rest(Panel::kTopMargin + kTeamHeaderHeight),
+          "AreaTeammates", PanelRest(Panel::kTopMargin + kTeamHeaderHeight),
           PageLayout{.rowName = "RoleAbstract", .arrowName = "", .rowCount = kCardsPerPage, .gap = 0})) {}
 
 TeamRuneManageView::TeamRuneManageView(Node& root)
@@ -149,8 +140,9 @@ RoleDetailView::RoleDetailView(Node& root)
       runeEquipPanel(runeEquipMask.Add<Panel>("RuneEquipPanel", {.size = {436, 570}}, "装备符文")),
       btnRuneEquipClose(runeEquipPanel.AddCloseButton()),
       runeEquiped(runeEquipPanel.Add<RuneActionCard>(
-          "RuneEquiped", Band(Panel::kTopMargin + 6, kRuneCardHeight), "RuneChange", EffectNames::Blue)),
-      runeFree(runeEquipPanel.Add<RunePages<>>("RuneFree", Rest(Panel::kTopMargin + kRuneCardHeight + 10),
+          "RuneEquiped", PanelBand(Panel::kTopMargin + 6, kRuneCardHeight), "RuneChange", EffectNames::Blue)),
+      runeFree(runeEquipPanel.Add<RunePages<>>("RuneFree",
+                                               PanelRest(Panel::kTopMargin + kRuneCardHeight + 10),
                                                SpareRuneLayout(), "RuneChange", EffectNames::Blue)) {
     btnRuneEquipClose.name = "BtnRuneEquipClose";
     runeEquipMask.highlights = false;
@@ -161,7 +153,7 @@ RuneDetailView::RuneDetailView(Node& root)
     : runeDetailMask(root.Add<Mask>("RuneDetailMask", Fill())),
       panel(runeDetailMask.Add<Panel>("Panel", {.size = {420, 290}}, "")),
       imgIcon(panel.Add<Image>("ImgIcon", {Anchor::kTop, {0, -36}, {72, 72}})),
-      txtRuneEffect(panel.Add<Image>("ImgInset", Rest(114), Art::kInset)
+      txtRuneEffect(panel.Add<Image>("ImgInset", PanelRest(114), Art::kInset)
                         .Add<Label>("TxtRuneEffect", Fill(12, 6), Style::kOnInset.Sized(18).Left())) {
     runeDetailMask.highlights = false;
     // A press anywhere closes it, on the panel too.
