@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "engine/desktop/mixer.h"
 #include "engine/desktop/painter.h"
@@ -33,6 +34,8 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // Wayland cannot work without this folder, and its library would complain on the terminal.
+        if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
         if (SDL_Init(SDL_INIT_VIDEO) != 0)
             throw std::runtime_error(std::string("no display: ") + SDL_GetError());
         // Lacking a display, SDL falls back on a driver that shows nothing.
@@ -162,9 +165,10 @@ private:
     bool Present(Scene& scene) {
         scene.Draw(next_);
         if (next_ == shown_) return false;
-        painter_.Paint(next_, PixelView());
+        const bool whole = painter_.Paint(next_, PixelView(), std::exchange(pace_, Pace::Smooth));
         SDL_RenderPresent(renderer_.get());
         shown_.swap(next_);
+        if (!whole) shown_.clear();
         return true;
     }
 
@@ -177,6 +181,7 @@ private:
     Mixer mixer_;
     std::random_device entropy_;
     Vec2 screen_;
+    Pace pace_ = Pace::Whole;  ///< The first picture appears all at once.
     DrawList shown_;
     DrawList next_;
     bool closing_ = false;

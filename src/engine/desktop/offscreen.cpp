@@ -25,8 +25,8 @@ Offscreen::Offscreen(int width, int height, const AssetStore& assets, Typesetter
 
 Offscreen::~Offscreen() = default;
 
-void Offscreen::Paint(const DrawList& list, Vec2 screen) {
-    target_->painter.Paint(list, target_->View(screen));
+void Offscreen::Paint(const DrawList& list, Vec2 screen, Pace pace) {
+    target_->painter.Paint(list, target_->View(screen), pace);
 }
 
 void Offscreen::Prefetch(Sprite sprite, float scale, Vec2 screen) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/desktop/pace.h"
 #include "engine/desktop/typesetter.h"
 #include "engine/scene/draw_list.h"
 
@@ -14,7 +15,7 @@ public:
     Offscreen(int width, int height, const AssetStore& assets, Typesetter& typesetter);
     ~Offscreen();
 
-    void Paint(const DrawList& list, Vec2 screen);
+    void Paint(const DrawList& list, Vec2 screen, Pace pace);
     void Prefetch(Sprite sprite, float scale, Vec2 screen);
     /// Rows count from the top.
     [[nodiscard]] Color Pixel(int x, int y) const;

@@ -13,6 +13,7 @@ namespace {
 
 /// The textures' bound at one pixel to the unit; it grows with the number of pixels.
 constexpr float kTextureBytes = 40 << 20;
+constexpr std::chrono::milliseconds kArtBudget{20};
 constexpr Color kBorder = Rgb(0x2E1B1A);
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
@@ -79,7 +80,10 @@ Painter::Painter(SDL_Renderer& renderer, const AssetStore& assets, Typesetter& t
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void Painter::Paint(const DrawList& list, const Viewport& viewport) {
+bool Painter::Paint(const DrawList& list, const Viewport& viewport, Pace pace) {
+    using Clock = std::chrono::steady_clock;
+    artTimeLeft_ = pace == Pace::Smooth ? kArtBudget : Clock::duration::max();
+    finished_ = true;
     for (const BakedSprite& baked : baker_.Collect()) {
         measures_.try_emplace({baked.sprite.key, baked.sprite.frame}, baked.measures);
         textures_.Store(SpriteKey(baked.sprite, baked.scale), baked.bitmap);
@@ -95,6 +99,7 @@ void Painter::Paint(const DrawList& list, const Viewport& viewport) {
     SDL_RenderFlush(&renderer_);
     textures_.Trim(
         static_cast<std::size_t>(kTextureBytes * std::max(1.0f, viewport.Scale() * viewport.Scale())));
+    return finished_;
 }
 
 void Painter::Prefetch(Sprite sprite, float scale) {
@@ -109,14 +114,13 @@ void Painter::Draw(const SolidShape& /*shape*/, const DrawCommand& command, cons
 
 void Painter::Draw(const TextShape& shape, const DrawCommand& command, const Viewport& viewport) {
     const float scale = shape.scale * viewport.Scale();
-    const std::string key = TextKey(*shape.block, scale);
-    const CachedTexture* picture = textures_.Find(key);
-    if (picture == nullptr) picture = &textures_.Store(key, typesetter_.Render(*shape.block, scale));
-    DrawAt(*picture, viewport.ToPixels(command.rect.At({0, 1})), command.tint);
+    const CachedTexture& picture =
+        Obtain(TextKey(*shape.block, scale), [&] { return typesetter_.Render(*shape.block, scale); });
+    DrawAt(picture, viewport.ToPixels(command.rect.At({0, 1})), command.tint);
 }
 
 void Painter::Draw(const SpriteShape& shape, const DrawCommand& command, const Viewport& viewport) {
-    const std::optional<SvgMeasures>& measures = Measures(shape.sprite);
+    const std::optional<SvgMeasures> measures = Measures(shape.sprite);
     if (!measures) return;
     const float ownScale = shape.scale * viewport.Scale();
     if (shape.fit == ImageFit::Natural) {
@@ -167,48 +171,65 @@ void Painter::DrawSliced(Sprite sprite, const SvgMeasures& measures, float scale
     const auto height = static_cast<float>(target.h);
     scale =
         measures.slice.y > 0 ? std::min(scale, height / (2 * measures.slice.y)) : height / measures.size.y;
-    const std::string key = SpriteKey(sprite, -scale);
-    const CachedTexture* picture = textures_.Find(key);
-    if (picture == nullptr) picture = &textures_.Store(key, Rasterise(sprite, scale));
-    if (!picture->texture) return;
+    const CachedTexture& picture = Obtain(SpriteKey(sprite, scale), [&] { return Rasterise(sprite, scale); });
+    if (!picture.texture) return;
 
-    SetTint(*picture, tint);
-    const int marginX = std::min(Round(measures.slice.x * scale), (picture->area.w - 1) / 2);
-    const int marginY = std::min(Round(measures.slice.y * scale), (picture->area.h - 1) / 2);
+    SetTint(picture, tint);
+    const int marginX = std::min(Round(measures.slice.x * scale), (picture.area.w - 1) / 2);
+    const int marginY = std::min(Round(measures.slice.y * scale), (picture.area.h - 1) / 2);
     const std::array toX = Cuts(target.x, target.w, marginX);
     const std::array toY = Cuts(target.y, target.h, marginY);
-    const std::array fromX = Cuts(0, picture->area.w, marginX);
-    const std::array fromY = Cuts(0, picture->area.h, marginY);
+    const std::array fromX = Cuts(0, picture.area.w, marginX);
+    const std::array fromY = Cuts(0, picture.area.h, marginY);
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const SDL_Rect from{fromX[column], fromY[row], fromX[column + 1] - fromX[column],
                                 fromY[row + 1] - fromY[row]};
             const SDL_Rect to{toX[column], toY[row], toX[column + 1] - toX[column], toY[row + 1] - toY[row]};
-            if (to.w > 0 && to.h > 0) SDL_RenderCopy(&renderer_, picture->texture.get(), &from, &to);
+            if (to.w > 0 && to.h > 0) SDL_RenderCopy(&renderer_, picture.texture.get(), &from, &to);
         }
     }
 }
 
-const std::optional<SvgMeasures>& Painter::Measures(Sprite sprite) {
+std::optional<SvgMeasures> Painter::Measures(Sprite sprite) {
+    if (!measures_.contains({sprite.key, sprite.frame}) && !HasTime()) return std::nullopt;
     const auto [entry, isNew] = measures_.try_emplace({sprite.key, sprite.frame});
     if (!isNew) return entry->second;
     try {
-        entry->second = MeasureSvg(assets_.Svg(sprite));
+        entry->second = MeasureSvg(Svg(sprite));
     } catch (const std::exception& error) {
         LogError(fmt::format("cannot read the picture {}: {}", sprite.key, error.what()));
     }
     return entry->second;
 }
 
+const std::string& Painter::Svg(Sprite sprite) {
+    if (lastSvg_.first != sprite) lastSvg_ = {sprite, assets_.Svg(sprite)};
+    return lastSvg_.second;
+}
+
+bool Painter::HasTime() {
+    if (artTimeLeft_.count() <= 0) finished_ = false;
+    return finished_;
+}
+
+const CachedTexture& Painter::Obtain(const std::string& key, const std::function<Bitmap()>& make) {
+    static const CachedTexture kNothing;
+    if (const CachedTexture* known = textures_.Find(key)) return *known;
+    if (!HasTime()) return kNothing;
+    const auto start = std::chrono::steady_clock::now();
+    const CachedTexture& made = textures_.Store(key, make());
+    artTimeLeft_ -= std::chrono::steady_clock::now() - start;
+    return made;
+}
+
 const CachedTexture& Painter::Picture(Sprite sprite, float scale) {
-    const std::string key = SpriteKey(sprite, scale);
-    const CachedTexture* picture = textures_.Find(key);
-    return picture != nullptr ? *picture : textures_.Store(key, Rasterise(sprite, scale).Trimmed());
+    return Obtain(SpriteKey(sprite, scale), [&] { return Rasterise(sprite, scale).Trimmed(); });
 }
 
 Bitmap Painter::Rasterise(Sprite sprite, float scale) {
     try {
-        return RasteriseSvg(assets_.Svg(sprite), scale);
+        return RasteriseSvg(Svg(sprite), scale);
     } catch (const std::exception& error) {
         LogError(fmt::format("cannot draw the picture {}: {}", sprite.key, error.what()));
         return {};

@@ -34,9 +34,7 @@ HeadlessHost::HeadlessHost(const AssetStore& assets, HeadlessOptions options)
     std::filesystem::create_directories(options_.dataFolder);
 }
 
-HeadlessHost::~HeadlessHost() {
-    EndRun();
-}
+HeadlessHost::~HeadlessHost() { EndRun(); }
 
 void HeadlessHost::Step(float deltaTime) {
     ++frames_;
@@ -103,12 +101,12 @@ void HeadlessHost::Press(std::string_view path) {
     if (!TryPress(path)) throw std::runtime_error(std::string(path) + " is not shown, or cannot be reached");
 }
 
-const Offscreen& HeadlessHost::Paint() {
+const Offscreen& HeadlessHost::Paint(Pace pace) {
     if (!offscreen_)
         offscreen_ = std::make_unique<Offscreen>(options_.width, options_.height, assets_, Fonts());
     DrawList list;
     Scene::Current().Draw(list);
-    offscreen_->Paint(list, screen_);
+    offscreen_->Paint(list, screen_, pace);
     return *offscreen_;
 }
 

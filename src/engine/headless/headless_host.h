@@ -10,6 +10,7 @@
 
 #include "engine/asset_store.h"
 #include "engine/audio.h"
+#include "engine/desktop/pace.h"
 #include "engine/headless/temporary_folder.h"
 #include "engine/host.h"
 #include "engine/scene/scene.h"
@@ -79,7 +80,7 @@ public:
     void Press(std::string_view path);
 
     /// Draws the scene as it stands.
-    const Offscreen& Paint();
+    const Offscreen& Paint(Pace pace = Pace::Whole);
     void SavePng(const std::filesystem::path& file);
 
     [[nodiscard]] Vec2 ScreenSize() const override { return screen_; }
