@@ -9,5 +9,7 @@ namespace quorvane::playtest {
 void RunEncounters(Arguments& arguments, Tally& tally);
 void RunJourneys(Arguments& arguments, Tally& tally);
 void RunMonkey(Arguments& arguments, Tally& tally);
+void RunGallery(Arguments& arguments, Tally& tally);
+void RunSheets(Arguments& arguments, Tally& tally);
 
 }  // namespace quorvane::playtest
