@@ -39,7 +39,7 @@ BattleView::BattleView(Node& parent)
       btnStart(battlePanel.Add<Button>(
           "BtnStart",
           {Anchor::kBottomRight, {-kMargin, kMargin + ButtonBarHeight()}, {kButtonBarWidth, kButtonBarWidth}},
-          Glyph::kSwords, Tone::Primary)),
+          "开战", Tone::Primary)),
       popups(battlePanel.Add("Popups", Fill())) {}
 
 std::vector<Vec2> BattleView::PrepareSlotPoints() const {

@@ -12,6 +12,8 @@ namespace {
 
 constexpr Vec2 kMargin{9, 4};
 constexpr float kColumnGap = 14;
+/// A long value shrinks rather than run into a caption of two characters.
+constexpr Vec2 kCaptionRoom{33, 0};
 constexpr Color kStripe = Palette::kCream.WithAlpha(0.06f);
 
 constexpr PropertyTable::Entry kHeroEntries[] = {
@@ -43,9 +45,11 @@ PropertyTable::PropertyTable(NodeInit init, std::span<const Entry> entries, int 
     const Grid grid{.columns = columns, .rows = rows, .gap = {kColumnGap, 0}, .margin = kMargin};
     for (const Entry& entry : entries) {
         const Place place = grid.CellPlace(Size(), static_cast<int>(fields_.size()));
-        fields_.push_back({&Add<Label>(std::string(entry.captionName), place,
-                                       Style::kCaption.Left().OneLine(), std::string(entry.caption)),
-                           &Add<Label>(std::string(entry.name), place, Style::kOnInset.Right().OneLine())});
+        const Place valuePlace{place.anchor, place.position + kCaptionRoom, place.size - kCaptionRoom};
+        fields_.push_back(
+            {&Add<Label>(std::string(entry.captionName), place, Style::kCaption.Left().OneLine(),
+                         std::string(entry.caption)),
+             &Add<Label>(std::string(entry.name), valuePlace, Style::kOnInset.Right().OneLine())});
     }
 }
 

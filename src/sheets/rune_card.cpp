@@ -13,7 +13,7 @@ constexpr float kLargestStone = 56;
 constexpr Color kEmptyTint = Palette::kWood.WithAlpha(0.25f);
 constexpr Grid kEffectLine{.columns = 4, .gap = {3, 0}};
 constexpr Grid kPropertyLine{.columns = 3, .margin = {3, 0}};
-constexpr Grid kEffectGrid{.columns = 5, .rows = 3, .margin = {4, 4}};
+constexpr Grid kEffectGrid{.columns = 5, .rows = 3, .gap = {6, 0}, .margin = {7, 4}};
 
 Place StonePlace(const Node& card) {
     const float side = std::min(kLargestStone, card.Size().y - 8);

@@ -21,7 +21,7 @@ constexpr float kLockAlpha = 0.45f;
 constexpr int kSheetRows = 4;
 constexpr float kColumnGap = 5;
 /// Active skills have the longer texts.
-constexpr float kActiveShare = 0.55f;
+constexpr float kActiveShare = 0.54f;
 
 Place IconPlace(const Node& row, float roomBelow) {
     return {Anchor::kLeft, {kPadding, 0}, {kIconSide, std::min(kIconSide, row.Size().y - roomBelow - 6)}};

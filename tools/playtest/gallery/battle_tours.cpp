@@ -32,7 +32,7 @@ void HeapBuffs(CharacterController& unit, int casterId) {
     unit.status.AddBuffs({
         std::make_shared<Poison>(casterId, 128),
         std::make_shared<BuffCurseOfPain>(1250, casterId, 3),
-        std::make_shared<BuffShadowLord>(12500),
+        std::make_shared<BuffShadowLord>(250),
         std::make_shared<BuffEvilRage>(3, true, true, true),
         std::make_shared<BuffMarkTarget>(30, 20, 20, true),
         std::make_shared<BuffBasicReinforcement>(50, true, true, 3),
@@ -79,8 +79,9 @@ void TourBossBattle(Tour& tour) {
     for (const CharacterPtr& hero : BattleDataHolder::GetAllAlivePlayers()) InspectUnit(tour, *hero);
     const auto enemies = BattleDataHolder::GetAllActiveEnemys();
     // They must outlast the pictures.
-    for (const CharacterPtr& enemy : enemies) enemy->status.curShield = enemy->status.GetMaxHP() * 10;
-    Player(tour).PlayUntil([&tour] { return tour.BattleTurns() >= kTurnsBeforePicture && HeroAwaitsInput(); });
+    for (const CharacterPtr& enemy : enemies) enemy->status.curShield = enemy->status.GetMaxHP() / 2;
+    Player(tour).PlayUntil(
+        [&tour] { return tour.BattleTurns() >= kTurnsBeforePicture && HeroAwaitsInput(); });
 
     const CharacterPtr hero = BattleDataHolder::GetActingCharacter();
     HeapBuffs(*hero, enemies.front()->id);
