@@ -10,7 +10,7 @@
 
 namespace quorvane {
 
-struct Role;
+class Role;
 
 class BattleController final : public Component {
 public:

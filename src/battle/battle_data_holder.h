@@ -13,7 +13,7 @@ namespace quorvane {
 
 class CharacterController;
 class EnemyGroup;
-struct Role;
+class Role;
 
 using CharacterPtr = std::shared_ptr<CharacterController>;
 using CharacterList = std::vector<CharacterPtr>;

@@ -18,7 +18,7 @@ namespace quorvane {
 class ActiveSkill;
 class CharacterView;
 class EnemyAI;
-struct Role;
+class Role;
 
 /// Every turn posts `NextTurn` exactly once: the skill that the unit casts does, or the unit itself when it
 /// loses its turn or falls before it has cast. Derived casts post nothing. The turn-order bar keeps the

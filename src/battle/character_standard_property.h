@@ -12,7 +12,7 @@ namespace quorvane {
 
 class ActiveSkill;
 class PassiveSkill;
-struct Role;
+class Role;
 
 class CharacterStandardProperty {
 public:

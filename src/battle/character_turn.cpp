@@ -10,6 +10,7 @@
 #include "skills/buffs/modifier_buffs.h"
 #include "skills/passives/enemy_passives.h"
 #include "skills/resolution/formulas.h"
+#include "skills/resolution/units.h"
 
 namespace quorvane {
 namespace {
@@ -20,11 +21,6 @@ constexpr int kLostTurnDelay = 5;
 /// `EnergyAbsorption` drains one part in this many of each opponent's hit points.
 constexpr int kAbsorbedPart = 10;
 constexpr float kStepTime = 0.2f;
-
-void ChangeHPAndShow(CharacterController& unit, int hpChange) {
-    unit.status.StatusChange({.hpChange = hpChange});
-    MessageQueue::Send(MessageQueueType::StatusChange, unit.id, {.hpChange = hpChange});
-}
 
 }  // namespace
 
@@ -97,11 +93,10 @@ void CharacterController::AbsorbEnergy() {
     for (const CharacterPtr& opponent : BattleDataHolder::GetAllAliveOpponents(id)) {
         // The aura may just have left it below 0, and a negative drain would heal it.
         const int drained = std::max(opponent->status.curHP, 0) / kAbsorbedPart;
-        ChangeHPAndShow(*opponent, -drained);
+        ApplyAndShow(opponent->status, {.hpChange = -drained});
         total += drained;
     }
-    ChangeHPAndShow(*this,
-                    ActiveSkillPublicMethod::CalExtraRecover({.hpChange = total}, nullptr, id, id).hpChange);
+    ApplyAndShow(status, ActiveSkillPublicMethod::CalExtraRecover({.hpChange = total}, nullptr, id, id));
 }
 
 void CharacterController::MoveToNeighbour() {

@@ -8,7 +8,7 @@
 namespace quorvane {
 
 class EnemyGroup;
-struct Role;
+class Role;
 struct Rune;
 
 struct Trophy {

@@ -16,7 +16,7 @@ namespace quorvane {
 
 class ActiveSkill;
 struct Figure;
-struct Role;
+class Role;
 struct RuneEffect;
 struct RuneEffectCount;
 

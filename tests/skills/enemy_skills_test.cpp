@@ -1,5 +1,8 @@
+#include "battle/board_view.h"
+#include "battle/grid_service.h"
 #include "battle/position_service.h"
 #include "battle/threat_service.h"
+#include "engine/board/hex_map.h"
 #include "foundation/message_queue.h"
 #include "skills/buffs/mark_buffs.h"
 #include "skills/buffs/over_time_buffs.h"
@@ -180,12 +183,27 @@ TEST_F(EnemySkills, AreaSkillsPickTheirTargets) {
     EXPECT_THAT(TakeLosses(party), ElementsAre(0, 0, 61, 61, 61));
 }
 
+TEST_F(EnemySkills, WithNobodyLeftAnAreaSkillStillTakesItsTurn) {
+    const CharacterPtr enemy = AddEnemy({});
+    for (const std::string_view skill : {"ShadowSpear", "Whirlwind", "DoublePoison", "ShadowSummoning"}) {
+        SCOPED_TRACE(skill);
+        const int delayBefore = DelayOf(*enemy);
+        SkillOfUnit(*enemy, skill)->DoCast(enemy->id);
+        EXPECT_GT(DelayOf(*enemy), delayBefore);
+        EXPECT_EQ(TakeNextTurns(), 1);
+    }
+}
+
 TEST_F(EnemySkills, TheWhirlwindFillsItsRingAndHitsAllInIt) {
     const CharacterPtr enemy = AddEnemy({});
     CharacterList others = AddHeroes({{2, 2}, {0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {0, 6}});
     others.push_back(AddEnemy({.pos = Cell{1, 3}}));
+    GridService& grid = GridService::GetInstance();
+    for (const CharacterPtr& unit : others)
+        grid.DrawColorForSingleGrid(unit->status.pos, DrawColorType::Select);
     Cast(*enemy, "Whirlwind", *enemy);
 
+    EXPECT_EQ(grid.GetBoard().map.GetColor({0, 0}), GridService::ColorOf(DrawColorType::Origin));
     EXPECT_THAT(PositionService::GetGridsAround(enemy->status.pos, false), IsEmpty());
     for (const CharacterPtr& unit : others) {
         const bool inRing = PositionService::GetDistance(unit->status.pos, enemy->status.pos) == 1;

@@ -8,7 +8,7 @@
 
 namespace quorvane {
 
-struct Role;
+class Role;
 
 class BenchPanelController final : public Component {
 public:

@@ -142,10 +142,11 @@ std::string_view ActiveSkill::With(SkillEnhancementType type, std::string_view t
 
 std::optional<int> ActiveSkill::OwnerProperty(MainProperty property) const {
     if (const CharacterPtr unit = BattleDataHolder::GetActiveCharacterById(characterId)) {
-        return PropertyOf(unit->status, property);
+        return unit->status.GetMain(property);
     }
-    if (role) return PropertyOf(role->roleStatus, property);
-    return std::nullopt;
+    if (!role) return std::nullopt;
+    if (property == MainProperty::STR) return role->roleStatus.GetStr();
+    return property == MainProperty::MAG ? role->roleStatus.GetMag() : role->roleStatus.GetHel();
 }
 
 std::string ActiveSkill::Amount(MainProperty property, float factor, std::string_view formula) const {

@@ -15,7 +15,7 @@ namespace quorvane {
 
 class CharacterController;
 class CharacterStatus;
-struct Role;
+class Role;
 struct StatusChangeEntity;
 
 /// Whose copy a skill is: nobody's (a hero's roster template), a role's, or a battle unit's.

@@ -69,7 +69,7 @@ void ShadowSummoning::DoSummon(Cell /*pos*/) {
         const CharacterPtr shadow =
             BringIntoBattle(CreateShadow(*hero), *cell, {.summonerId = characterId, .color = kShadowTint});
         ThreatService::GetInstance().ChangeThreat(hero->id, shadow->id,
-                                                  PropertyOf(hero->status, hero->csp.mainProperty));
+                                                  hero->status.GetMain(hero->csp.mainProperty));
     }
 }
 

@@ -79,7 +79,6 @@ public:
 
     /// A count whose meaning is the buff's own: stacks, layers or an amount.
     int GetTimes() const { return times; }
-    int GetLastTurn() const { return lastTurn; }
 
     /// Both answer whether the buff is over. `nextTurn` is set when the holder `id` loses this turn.
     virtual bool SettleInTurnBegining(int id, bool& nextTurn);

@@ -34,13 +34,6 @@ CharacterList TeammatesWith(int id) {
     return teammates;
 }
 
-/// The strength, magic or healing power of a unit's or a role's status.
-template <class Status>
-int PropertyOf(const Status& status, MainProperty property) {
-    if (property == MainProperty::STR) return status.GetStr();
-    return property == MainProperty::MAG ? status.GetMag() : status.GetHel();
-}
-
 /// The hit points as a share of their maximum.
 inline float HealthShare(const CharacterStatus& status) {
     return static_cast<float>(status.curHP) / static_cast<float>(status.GetMaxHP());
