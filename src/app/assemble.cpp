@@ -23,7 +23,6 @@ void AssembleScene() {
 
     AddBackdrop(root);
     AddCampScreen(root);
-    if (settings::kDevelopment) AddTestPanels(root);
     AddJourneyScreen(root);
     AddBattleScreen(root);
     AddSkillEnhancementPanel(root);

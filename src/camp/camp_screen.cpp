@@ -1,10 +1,13 @@
 #include "camp/camp_screen.h"
 
+#include "settings.h"
+
 namespace quorvane {
 
 void AddCampScreen(Node& parent) {
     AddTitlePanel(parent);
     AddGamePanel(parent);
+    if (settings::kDevelopment) AddTestPanels(parent);
     AddJourneyStartPanel(parent);
     AddSelectFigurePanel(parent);
     AddFigureDetailPanel(parent);

@@ -5,7 +5,7 @@ namespace quorvane {
 
 class Node;
 
-/// All of them but the enhancement list and the test panels, in drawing order.
+/// All of them but the enhancement list, in drawing order.
 void AddCampScreen(Node& parent);
 
 void AddTitlePanel(Node& parent);
@@ -22,7 +22,7 @@ void AddErrorReportPanel(Node& parent);
 
 /// The journey's hero sheet opens it too, so it belongs above the journey.
 void AddSkillEnhancementPanel(Node& parent);
-/// For development builds.
+/// Only development builds have them.
 void AddTestPanels(Node& parent);
 
 }  // namespace quorvane

@@ -15,7 +15,7 @@ constexpr Grid kRows{.rows = 4, .gap = {0, 5}};
 
 std::vector<Label*> AddRows(Panel& panel) {
     Node& area = panel.Add("AreaRows",
-                           {Anchor::kTop, {0, -Panel::kTopMargin}, {-44, -Panel::kTopMargin - 22}, {1, 1}});
+                           {Anchor::kTop, {0, -Panel::kTopMargin}, {-44, -Panel::kTopMargin - 42}, {1, 1}});
     std::vector<Label*> texts;
     for (int i = 0; i < kRows.rows; ++i) {
         auto& row = area.Add<Image>(fmt::format("SkillEnhancement{}", i + 1), kRows.CellPlace(area.Size(), i),
@@ -54,9 +54,9 @@ private:
 
 void AddSkillEnhancementPanel(Node& parent) {
     auto& popup = parent.Add<Popup>("SkillEnhancementMask", Fill(),
-                                    Vec2{280, ScreenHeight() / 800 * 300 + 30}, "技能强化");
+                                    Vec2{280, ScreenHeight() / 800 * 300 + 50}, "技能强化");
     popup.highlights = popup.panel.blocksInput = false;
-    popup.panel.Add<Label>("TxtHint", {Anchor::kBottom, {0, -28}, {240, 22}}, Style::kOutlined,
+    popup.panel.Add<Label>("TxtHint", {Anchor::kBottom, {0, 17}, {200, 22}}, Style::kOnParchment.Sized(13),
                            "点击任意处关闭");
     popup.Attach<SkillEnhancementPanelController>(AddRows(popup.panel));
 }

@@ -4,7 +4,7 @@
 
 #include "engine/host.h"
 #include "engine/run_state.h"
-#include "engine/scene/scene.h"
+#include "engine/scene/node.h"
 #include "foundation/tweens.h"
 
 namespace quorvane::CommonUtil {
@@ -55,12 +55,6 @@ void DestroyGameObject(Node* object) {
 
 void RemoveAllChildren(Node& parent) {
     for (const auto& child : parent.Children()) DestroyGameObject(child.get());
-}
-
-int GetClickOverUICount() {
-    Scene& scene = Scene::Current();
-    return static_cast<int>(
-        std::ranges::count_if(scene.TargetsAt(scene.GetPointer().Position()), &Node::IsInterface));
 }
 
 }  // namespace quorvane::CommonUtil

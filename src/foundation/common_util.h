@@ -39,8 +39,5 @@ std::vector<T> Pagination(int pageSize, int page, const CallBack<int>& showPage,
 void DestroyGameObject(Node* object);
 void RemoveAllChildren(Node& parent);
 
-/// How many buttons and blockers lie under the pointer. The board ignores a press while there are any.
-int GetClickOverUICount();
-
 }  // namespace CommonUtil
 }  // namespace quorvane

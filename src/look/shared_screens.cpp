@@ -49,7 +49,7 @@ void AddConfirmPanel(Node& parent) {
         return panel.Add<Button>(name, {Anchor::kBottom, {x, 47 * unit - 25}, {120, 50}}, caption, tone);
     };
     mask.Attach<ConfirmPanelController>(ConfirmView{
-        .TxtConfirmContent = inset.Add<Label>("TxtConfirmContent", Fill(12, 8), Style::kOnInset.Sized(24)),
+        .TxtConfirmContent = inset.Add<Label>("TxtConfirmContent", Fill(12, 8), Style::kOnInset.Sized(32)),
         .BtnConfirm = addButton("BtnConfirm", -75, "确定", Tone::Primary),
         .BtnCancel = addButton("BtnCancel", 75, "取消", Tone::Secondary),
         .BtnContinue = addButton("BtnContinue", 0, "继续", Tone::Primary),

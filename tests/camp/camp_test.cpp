@@ -3,6 +3,8 @@
 #include "camp/camp_fixture.h"
 #include "camp/camp_screen.h"
 #include "engine/files.h"
+#include "engine/text/text_layout.h"
+#include "foundation/event_center.h"
 #include "foundation/message_queue.h"
 #include "gamedata/journey_data_holder.h"
 #include "gamedata/role.h"
@@ -60,6 +62,18 @@ TEST_F(CampTest, AHeroLevelsUpFromHisSheetAndTheRosterFollows) {
     host.Press("BtnTeamUpdate");
     host.Press("LevelUpPanel/BtnLevelUp");
     EXPECT_TRUE(Tipped("还需要更多的钻石"));
+}
+
+TEST_F(CampTest, EveryHerosSkillTextsFitTheShortestScreen) {
+    for (const auto& hero : Account().GetAvailableFigures()) {
+        EventCenter::Broadcast(EventDefine::OpenFigureDetail, hero, false);
+        for (const std::string list : {"ActiveSkill", "PassiveSkill"}) {
+            for (const char row : {'1', '2', '3', '4'}) {
+                const auto& description = Shown<Label>(list + row + "/SkillDesc");
+                EXPECT_FALSE(description.Block().overflows) << description.text;
+            }
+        }
+    }
 }
 
 TEST_F(CampTest, BoxesRipenUpToTheCap) {

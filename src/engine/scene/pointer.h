@@ -14,8 +14,7 @@ public:
     explicit Pointer(Scene& scene) : scene_(scene) {}
 
     [[nodiscard]] Vec2 Position() const { return position_; }
-    [[nodiscard]] bool IsDown() const { return down_; }
-    /// Whether it went down in this frame, on whatever. The board reads this.
+    /// Whether it went down in this frame, on whatever.
     [[nodiscard]] bool WasPressed() const { return pressedNow_; }
     [[nodiscard]] bool IsOver(const Node& node) const { return hovered_.Get() == &node; }
     /// Whether the running press began on the object.
