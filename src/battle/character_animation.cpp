@@ -15,7 +15,6 @@ constexpr int SheetOffset(AnimationStatus status) {
         case AnimationStatus::Attacking: return 12;
         case AnimationStatus::Defending: return 64;
         case AnimationStatus::BeHitting: return 68;
-        case AnimationStatus::Death: return 76;
         default: return 0;
     }
 }
@@ -46,8 +45,6 @@ void CharacterAnimationService::Idle(Direction dir) { Play(AnimationStatus::Idle
 void CharacterAnimationService::Run(Direction dir) {
     if (status_ != AnimationStatus::Running || dir != dir_) Play(AnimationStatus::Running, dir);
 }
-
-void CharacterAnimationService::Death(Direction dir) { Play(AnimationStatus::Death, dir); }
 
 void CharacterAnimationService::Attack(Direction dir, Finished callBack) {
     if (attackLock_) return waitingAttacks_.push_back({dir, std::move(callBack)});

@@ -9,7 +9,7 @@
 
 namespace quorvane {
 
-/// Idle, run and death loop. Attack, defend and be-hit hold a lock until they have played once and called
+/// Idle and run loop. Attack, defend and be-hit hold a lock until they have played once and called
 /// back, on the first advance at or past their length. An attack replaces a playing defend or be-hit and
 /// waits for a playing attack, so it always calls back; a defend or be-hit under the lock is dropped.
 class CharacterAnimationService {
@@ -26,14 +26,12 @@ public:
     void Idle(Direction dir);
     /// Goes on without a restart when the figure already runs that way.
     void Run(Direction dir);
-    void Death(Direction dir);
     void Attack(Direction dir, Finished callBack);
     void Defend(Direction dir, Finished callBack);
     void Behit(Direction dir, Finished callBack);
     /// Forgets the playing and the waiting callbacks without running them.
     void Cancel();
 
-    AnimationStatus GetStatus() const { return status_; }
     /// The frames of one animation, so that they can be asked for ahead of need.
     std::vector<Sprite> FramesOf(AnimationStatus status, Direction dir) const;
 

@@ -97,14 +97,6 @@ int CharacterStatus::GetHel() const {
     return PercentAndFlat(property.hel, buffs, &Buff::IncreaseHelPercent, &Buff::IncreaseHel);
 }
 
-int CharacterStatus::GetMain(MainProperty main) const {
-    switch (main) {
-        case MainProperty::MAG: return GetMag();
-        case MainProperty::HEL: return GetHel();
-        default: return GetStr();
-    }
-}
-
 int CharacterStatus::GetDef() const {
     return PercentAndFlat(property.def, buffs, &Buff::IncreaseDefPercent, &Buff::IncreaseDef);
 }

@@ -32,8 +32,6 @@ public:
     int GetStr() const;
     int GetMag() const;
     int GetHel() const;
-    /// Strength, magic or healing power.
-    int GetMain(MainProperty main) const;
     int GetSpd() const;
     int GetDef() const;
     int GetMgr() const;

@@ -11,6 +11,7 @@
 #include "skills/active/warrior_skills.h"
 #include "skills/buffs/modifier_buffs.h"
 #include "support/battle_fixture.h"
+#include "support/party_fixture.h"
 #include "support/scripted_platform.h"
 
 namespace quorvane {
@@ -170,6 +171,37 @@ TEST_F(BattlePanelsTest, AnAdvertDoublesTheTrophyOnceAndOnlyWhileItsPanelIsOpen)
     OpenTrophy();
     host.Press("BtnAd");
     EXPECT_TRUE(IsShown("Rune2")) << "the page's advert has been watched, so none is played";
+}
+
+TEST_F(BattlePanelsTest, TheBestPiXiuSetAmongTheSurvivorsRaisesTheTrophyOnce) {
+    // Large rewards and many draws, so that rounding and luck even out.
+    journey.goldGetPercent = 9900;
+    journey.journeyLevel = 12;
+    const auto drawMany = [] {
+        std::array<double, 3> sums{};
+        for (int draw = 0; draw < 1000; ++draw) {
+            const Trophy trophy = Trophy::Draw(*BattleDataHolder::GetEnemyGroup());
+            sums = {sums[0] + trophy.gold, sums[1] + trophy.diamonds, sums[2] + trophy.pieces};
+        }
+        return sums;
+    };
+    RoleList party;
+    for (int tier = 0; tier <= 3; ++tier) {
+        party.push_back(MakeHero({.at = {tier, 0}}));
+        party.back()->roleStatus.runeArray.assign(tier, MakeRune(5, {"貔貅", "貔貅"}));
+    }
+    Begin({party[0]}, {MakeEnemy({.at = {0, 6}})});
+    const std::array plain = drawMany();
+
+    Begin(party, {MakeEnemy({.at = {0, 6}})});
+    for (int tier = 3; tier > 0; --tier) {
+        const std::array raised = drawMany();
+        for (int kind = 0; kind < 3; ++kind) {
+            EXPECT_NEAR(raised[kind] / plain[kind], kind < tier ? 1.15 : 1, 0.03) << tier << " " << kind;
+        }
+        heroes[tier]->status.curHP = 0;
+        Settle();
+    }
 }
 
 TEST(TrophyTest, ARunesQualityFollowsLuckPageAndDanger) {
