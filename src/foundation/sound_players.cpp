@@ -1,5 +1,7 @@
 #include "foundation/sound_players.h"
 
+#include <utility>
+
 #include "engine/audio.h"
 #include "engine/host.h"
 #include "foundation/catalogues.h"
@@ -41,10 +43,10 @@ void MusicPlayerController::Update(float /*deltaTime*/) {
 
 void SoundEffectController::Update(float /*deltaTime*/) {
     Audio& audio = Host::Current().Sound();
-    if (const int volume = GameDataHolder::GetInstance().soundEffectVolume; volume != currentVolume_) {
-        currentVolume_ = volume;
-        audio.SetEffectVolume(Share(volume) * kEffectGain);
-    }
+    const GameDataHolder& account = GameDataHolder::GetInstance();
+    // The title's tips come before there is an account to ask.
+    const int volume = account.dicFigures.empty() ? GameDataHolder::kMaxVolume : account.soundEffectVolume;
+    if (std::exchange(currentVolume_, volume) != volume) audio.SetEffectVolume(Share(volume) * kEffectGain);
     const AudioClip clip = MessageQueue::Pull(MessageQueueType::SoundEffectPlay).value_or(AudioClip{});
     if (clip) audio.PlayEffect(PickChannel(audio), clip);
 }

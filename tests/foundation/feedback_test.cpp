@@ -65,6 +65,9 @@ TEST_F(FeedbackTest, MusicTakesANewVolumeOnlyWhenTold) {
 }
 
 TEST_F(FeedbackTest, EffectsStartOneAFrameAtHalfTheStoredVolume) {
+    host.Step();
+    EXPECT_GT(audio.effectVolume, 0) << "before there is an account";
+    account.AddMissingFigures();
     account.soundEffectVolume = 0;
     host.Step();
     EXPECT_EQ(audio.effectVolume, 0);

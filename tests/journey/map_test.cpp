@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <set>
 
 #include "foundation/catalogues.h"
@@ -30,7 +32,8 @@ TEST_F(MapTest, EveryPageFollowsThePlanAndNeverRepeatsAFacility) {
             EXPECT_NE(std::exchange(previous, type), type) << "cell " << cell;
             seen.insert(type);
         }
-        EXPECT_EQ(plan, std::string(".FmmmFm?mFmmmF?mmFmmmF") + "TTTBTTBTTB"[page - 1]);
+        const char last = "TTTBTTBTTB"[page - 1];
+        EXPECT_EQ(plan, fmt::format(".FmmmFm?mFmmmF?mmFmmmF{}", last));
     }
     EXPECT_EQ(seen, facilities);
 
