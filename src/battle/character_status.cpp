@@ -1,6 +1,7 @@
 #include "battle/character_status.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "foundation/message_queue.h"
 #include "foundation/numbers.h"
@@ -95,6 +96,14 @@ int CharacterStatus::GetMag() const {
 
 int CharacterStatus::GetHel() const {
     return PercentAndFlat(property.hel, buffs, &Buff::IncreaseHelPercent, &Buff::IncreaseHel);
+}
+
+int CharacterStatus::GetMain(MainProperty main) const {
+    switch (main) {
+        case MainProperty::MAG: return GetMag();
+        case MainProperty::HEL: return GetHel();
+        default: return GetStr();
+    }
 }
 
 int CharacterStatus::GetDef() const {

@@ -32,6 +32,8 @@ public:
     int GetStr() const;
     int GetMag() const;
     int GetHel() const;
+    /// Strength, magic or healing power.
+    int GetMain(MainProperty main) const;
     int GetSpd() const;
     int GetDef() const;
     int GetMgr() const;

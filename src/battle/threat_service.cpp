@@ -9,7 +9,6 @@
 #include "skills/buffs/over_time_buffs.h"
 #include "skills/passives/hero_passives.h"
 #include "skills/passives/rune_skills.h"
-#include "skills/resolution/units.h"
 
 namespace quorvane {
 namespace {
@@ -19,7 +18,7 @@ constexpr int kProtectedPercent = 30;
 
 int StartingThreat(const CharacterController& unit) {
     return unit.csp.PassiveSkillContains<IronWill>()
-               ? Truncate(1.5 * PropertyOf(unit.status, unit.csp.mainProperty))
+               ? Truncate(1.5 * unit.status.GetMain(unit.csp.mainProperty))
                : 0;
 }
 

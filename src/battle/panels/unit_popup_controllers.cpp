@@ -5,7 +5,6 @@
 #include "battle/character_controller.h"
 #include "battle/threat_service.h"
 #include "foundation/event_center.h"
-#include "skills/resolution/units.h"
 
 namespace quorvane {
 namespace {
@@ -57,7 +56,7 @@ void CharacterDetailPanelController::PanelOpened(const CharacterController& unit
                                                   : fmt::format("{}+{}", status.curHP, status.curShield));
     table.SetCaption("TxtEnergy", EnergyCaption(unit.csp.energyType));
     table.SetCaption("TxtMain", MainPropertyCaption(unit.csp.mainProperty));
-    table.SetValue("TxtMain", PropertyOf(status, unit.csp.mainProperty));
+    table.SetValue("TxtMain", status.GetMain(unit.csp.mainProperty));
 
     view_.SetBuffs(status.buffs);
     view_.activeSkillArea.SetItems(unit.csp.activeSkillList);
