@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Shared by ./play and ./check: the system packages they need, and how many jobs the machine can bear.
+# Shared by the scripts: the system packages they need, and how many jobs the machine can bear.
 
 game_packages=(
     g++ cmake ninja-build pkg-config ca-certificates
@@ -58,4 +58,14 @@ build_jobs() {
     cores=$(nproc)
     gigabytes=$(awk '/^MemTotal:/ { print int($2 / 1e6) }' /proc/meminfo 2>/dev/null || echo "$cores")
     echo $((gigabytes < 1 ? 1 : gigabytes < cores ? gigabytes : cores))
+}
+
+# For scripts/tidy and scripts/fuzz. Debian's default clang cannot compile the standard library's range views.
+# shellcheck disable=SC2034
+clang_version=22
+
+# Prints what clang needs to compile a source of src or tools, once the debug build is configured.
+clang_flags() {
+    echo -std=c++20 -ffp-contract=off -D_GLIBCXX_ASSERTIONS -Isrc -Itools -Ibuild/debug/generated \
+        "$(pkg-config --cflags sdl2 cpp-httplib)"
 }

@@ -23,7 +23,7 @@ template <class T>
 class Handle {
 public:
     Handle() = default;
-    Handle(T& object) : object_(&object), life_(object.Lifetime()) {}  // NOLINT(*-explicit-*)
+    Handle(T& object) : object_(&object), life_(object.Lifetime()) {}
 
     [[nodiscard]] T* Get() const { return life_.expired() ? nullptr : object_; }
     T* operator->() const { return Get(); }

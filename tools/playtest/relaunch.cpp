@@ -132,7 +132,7 @@ void PlayThroughKills(RunOptions options, Tally& tally, const std::function<void
 
 /// The linker sends the game's `fsync` here. The fatal save is cut off half written. The others need not wait for
 /// the disk, since what a killed process has written survives it.
-extern "C" int __wrap_fsync(int file) {  // NOLINT(*-reserved-identifier,*-identifier-naming)
+extern "C" int __wrap_fsync(int file) {  // NOLINT(*-reserved-identifier)
     int& savesLeft = RunState<Doom>().savesLeft;
     if (savesLeft < 0 || savesLeft-- > 0) return 0;
     if (ftruncate(file, lseek(file, 0, SEEK_CUR) / 2) != 0) return -1;

@@ -11,7 +11,7 @@ constexpr float kDragThreshold = 8;
 
 /// Takes the handler by value, as it may replace itself.
 template <class... Args>
-void Run(std::function<void(Args...)> handler, Args... args) {  // NOLINT(*-value-param)
+void Run(std::function<void(Args...)> handler, Args... args) {
     if (handler) handler(args...);
 }
 

@@ -27,6 +27,13 @@ struct TextStyle {
 
     friend constexpr bool operator==(const TextStyle&, const TextStyle&) = default;
 
+    // Stands before its users, or clang cannot evaluate them at compile time.
+    template <class T>
+    [[nodiscard]] constexpr TextStyle With(T TextStyle::*member, T value) const {
+        TextStyle changed = *this;
+        changed.*member = value;
+        return changed;
+    }
     [[nodiscard]] constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
     [[nodiscard]] constexpr TextStyle NoSmallerThan(float value) const {
         return With(&TextStyle::minSize, value);
@@ -38,14 +45,6 @@ struct TextStyle {
         return With(&TextStyle::verticalAlign, VerticalAlign::Top);
     }
     [[nodiscard]] constexpr TextStyle OneLine() const { return With(&TextStyle::wrap, false); }
-
-private:
-    template <class T>
-    [[nodiscard]] constexpr TextStyle With(T TextStyle::*member, T value) const {
-        TextStyle changed = *this;
-        changed.*member = value;
-        return changed;
-    }
 };
 
 }  // namespace quorvane

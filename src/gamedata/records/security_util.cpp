@@ -60,7 +60,7 @@ std::string RunCipher(Way way, std::string_view vector, std::string_view input) 
         throw RecordError(way == Way::Encipher ? "the cipher failed"
                                                : "the file is damaged, or was written with another key");
     }
-    output.resize(static_cast<std::size_t>(body + tail));
+    output.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
     return output;
 }
 
