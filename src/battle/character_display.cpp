@@ -108,7 +108,6 @@ void CharacterController::ShowAnimation() {
 
 void CharacterController::RefreshBuffLine() {
     std::vector<Sprite> icons;
-    icons.reserve(status.buffs.size());
     for (const auto& buff : status.buffs) icons.push_back(buff->GetSprite());
     view_->SetBuffIcons(icons);
     // Buffs change the maxima, and a revival announces itself only by dropping them.

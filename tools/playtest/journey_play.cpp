@@ -97,7 +97,8 @@ void BuyBestRune(GameRun& run) {
     run.Press("RuneShopPanel/BtnBuy");
     if (run.Chance(kWhimChance)) PressAndAgree(run, "RuneTradePanel/BtnRefresh");
     const RuneList stock = Journey().runeForBuyList.value();
-    for (std::size_t card = stock.size(); card > 0; --card) {
+    const std::size_t shown = std::min<std::size_t>(stock.size(), JourneyDataHolder::kShopOffers);
+    for (std::size_t card = shown; card > 0; --card) {
         const Rune& rune = *stock[card - 1];
         if (rune.sold || rune.GetPrice(RunePriceType::Buy) > Journey().gold - kHirePrice) continue;
         run.Press(fmt::format("RuneTradePanel/RuneShow{}/BtnTrade", card));

@@ -52,19 +52,23 @@ struct Doom {
 Wealth CurrentWealth() {
     const GameDataHolder& account = GameDataHolder::GetInstance();
     Wealth wealth{account.diamond, account.teamLevel, account.maxJourneyLevel};
-    for (std::size_t i = 0; const auto& hero : account.GetAvailableFigures()) wealth.heroLevelsAndPieces.at(i++) = {hero->level, hero->piece};
+    for (std::size_t i = 0; const auto& hero : account.GetAvailableFigures())
+        wealth.heroLevelsAndPieces.at(i++) = {hero->level, hero->piece};
     return wealth;
 }
 
 Reach CurrentReach() {
     const JourneyDataHolder& journey = JourneyDataHolder::GetInstance();
     if (journey.maxMap == 0) return {};
-    return {journey.currentMap, journey.level, static_cast<int>(journey.roleList.size()), journey.diamondCount, journey.killedBoss};
+    return {journey.currentMap, journey.level, static_cast<int>(journey.roleList.size()),
+            journey.diamondCount, journey.killedBoss};
 }
 
 void CheckNothingLost(const Legacy& legacy) {
-    if (legacy.wealth != Wealth{} && legacy.wealth != CurrentWealth()) throw Fault("the account is not as it was before the kill");
-    if (!std::ranges::equal(legacy.reach, CurrentReach(), std::less_equal())) throw Fault("the journey has lost what it had saved");
+    if (legacy.wealth != Wealth{} && legacy.wealth != CurrentWealth())
+        throw Fault("the account is not as it was before the kill");
+    if (!std::ranges::equal(legacy.reach, CurrentReach(), std::less_equal()))
+        throw Fault("the journey has lost what it had saved");
 }
 
 void Live(const RunOptions& options, Legacy& legacy, const std::function<void(GameRun&)>& play) {
@@ -130,11 +134,12 @@ void PlayThroughKills(RunOptions options, Tally& tally, const std::function<void
     if (status != 0) throw Fault(fmt::format("the game crashed, with the wait status {}", status));
 }
 
-/// The linker sends the game's `fsync` here. The fatal save is cut off half written. The others need not wait for
-/// the disk, since what a killed process has written survives it.
+/// The linker sends the game's `fsync` here. The fatal save is cut off half written. The others need not wait
+/// for the disk, since what a killed process has written survives it.
 extern "C" int __wrap_fsync(int file) {  // NOLINT(*-reserved-identifier)
     int& savesLeft = RunState<Doom>().savesLeft;
-    if (savesLeft < 0 || savesLeft-- > 0) return 0;
+    if (savesLeft < 0) return 0;
+    if (savesLeft-- > 0) return 0;
     if (ftruncate(file, lseek(file, 0, SEEK_CUR) / 2) != 0) return -1;
     return std::raise(SIGKILL);
 }

@@ -77,8 +77,10 @@ T ReadUnder(std::string_view key, const std::optional<std::string>& text, const 
 /// Stores a `T` as the `Stored` that stands for it.
 template <class T, class Stored, class ToStored, class FromStored>
 Codec<T> StoredAs(Codec<Stored> stored, ToStored toStored, FromStored fromStored) {
-    return {[write = std::move(stored.write), toStored](const T& value) { return write(toStored(value)); },
-            [read = std::move(stored.read), fromStored](std::string_view text) -> T {
+    return {[write = std::move(stored.write), toStored = std::move(toStored)](const T& value) {
+                return write(toStored(value));
+            },
+            [read = std::move(stored.read), fromStored = std::move(fromStored)](std::string_view text) -> T {
                 return fromStored(read(text));
             }};
 }
@@ -116,7 +118,7 @@ Codec<std::vector<T>> ListOf(Codec<T> item) {
 
 /// An object from names to the items' texts.
 template <class T>
-Codec<NameTable<T>> TableOf(Codec<T> item) {
+Codec<NameTable<T>> TableOf(const Codec<T>& item) {
     return StoredAs<NameTable<T>>(
         MemberTable(),
         [item](const NameTable<T>& table) {
