@@ -32,7 +32,8 @@ HeroSlot::HeroSlot(NodeInit init, const Action& action)
     : Image(std::move(init), Art::kWell),
       imgPortrait(Add<Portrait>("ImgPortrait", {Anchor::kLeft, {9, 0}, {kPortraitSide, kPortraitSide}})),
       btnDetail(Add<Button>("BtnDetail", ButtonPlace(19), "详情")),
-      btnAction(Add<Button>(action.name, ButtonPlace(-19), action.caption, action.tone)) {
+      btnAction(Add<Button>(action.name, ButtonPlace(-19), action.caption, action.tone)),
+      txtEmpty(Add<Label>("TxtEmpty", {.position = {10, 0}}, Style::kOnParchment)) {
     const Vec2 size{Size().x - kPortraitSide - kButtonSize.x - 30, kPortraitSide};
     Node& area = Add("ImgProperty", {Anchor::kLeft, {kPortraitSide + 19, 0}, size});
     for (int i = 0; i < std::ssize(texts_); ++i) {
@@ -53,12 +54,14 @@ void HeroSlot::Set(const Figure& hero, const Properties<int>& values) {
                            fmt::format("魔抗：{}", values.mgr)};
     for (std::size_t i = 0; i < texts.size(); ++i) texts_.at(i)->text = texts.at(i);
     sprite = Art::kInset;
+    txtEmpty.Hide();
     imgPortrait.Set(hero.fsp.portrait, hero.profession);
 }
 
 void HeroSlot::Clear() {
     for (Label* label : texts_) label->text.clear();
     sprite = Art::kWell;
+    txtEmpty.Show();
     imgPortrait.Set({}, Palette::kBrown);
 }
 

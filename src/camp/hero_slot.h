@@ -29,6 +29,7 @@ public:
     Portrait& imgPortrait;
     Button& btnDetail;
     Button& btnAction;
+    Label& txtEmpty;  ///< Shown while the slot holds no hero.
 
 private:
     std::array<Label*, 6> texts_{};

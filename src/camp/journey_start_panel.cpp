@@ -16,6 +16,7 @@ namespace {
 constexpr int kDifficulties = 10;
 constexpr float kTitleStrip = 104;
 constexpr float kStartStrip = 104;
+constexpr const char* kHowToChoose = "点击绿圈选择出战英雄";
 
 struct JourneyStartView {
     explicit JourneyStartView(Panel& panel)
@@ -31,6 +32,7 @@ struct JourneyStartView {
         panel.Add<Label>("TxtSelectLevel", {Anchor::kTop, {-68, -48}, {100, 40}},
                          Style::kOnParchment.Sized(20), "选择难度");
         for (HeroSlot* slot : slots) {
+            slot->txtEmpty.text = kHowToChoose;
             FlashController& flash = slot->imgPortrait.face.Attach<FlashController>();
             flash.alphaRange = 1;
             flash.flickerSpeed = 2;
@@ -109,7 +111,7 @@ private:
 
     void OpenFigureDetail(int index) const {
         const std::shared_ptr<Figure> hero = HeroIn(index);
-        if (!hero) return ShowTip("点击绿圈选择出战英雄");
+        if (!hero) return ShowTip(kHowToChoose);
         EventCenter::Broadcast(EventDefine::OpenFigureDetail, hero, false);
     }
 

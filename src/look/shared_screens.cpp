@@ -36,7 +36,13 @@ void AddBackdrop(Node& parent) {
 }
 
 void SetBackdrop(Sprite picture) {
-    if (const Handle<Image>& image = RunState<Backdrop>().image) image->sprite = picture;
+    const Handle<Image>& image = RunState<Backdrop>().image;
+    if (!image) return;
+    image->sprite = picture;
+    // On a tall screen the meadow reaches past the top, or the board's last row would lie in its sky.
+    const float overhang = picture == VarsManager::Grassland ? (ScreenHeight() - kMinScreenHeight) / 2 : 0;
+    image->size.y = overhang;
+    image->position.y = overhang / 2;
 }
 
 void AddConfirmPanel(Node& parent) {

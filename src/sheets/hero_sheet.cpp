@@ -8,7 +8,7 @@ constexpr float kStandWidth = 140;
 constexpr float kGap = 5;
 constexpr float kPropertyShare = 0.275f;
 /// The room that a figure and its stone take at their own size.
-constexpr Vec2 kStandSize{104, 128};
+constexpr Vec2 kStandSize{118, 128};
 constexpr float kFeetHeight = 20;
 
 float InnerWidth(const Node& sheet) { return sheet.Size().x - 2 * Panel::kMargin; }

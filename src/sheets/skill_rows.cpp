@@ -28,7 +28,8 @@ Place IconPlace(const Node& row, float roomBelow) {
 }
 
 Place TextPlace(const Node& row, float roomAtRight) {
-    return {Anchor::kLeft, {kTextLeft, 0.5f}, row.Size() - Vec2{kTextLeft + kPadding + roomAtRight, 4}};
+    const Vec2 spare{kTextLeft + kPadding + roomAtRight, row.Size().y < kTallRow ? 4 : 2 * kPadding};
+    return {Anchor::kLeft, {kTextLeft, 0.5f}, row.Size() - spare};
 }
 
 TextStyle DescriptionStyle(const Node& row) {

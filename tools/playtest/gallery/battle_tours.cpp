@@ -1,7 +1,10 @@
 /// The gallery's pictures of the battle and its popups.
+#include <algorithm>
+
 #include "battle/character_controller.h"
 #include "enemies/encounters/encounter_catalogue.h"
 #include "foundation/event_center.h"
+#include "gamedata/journey_data_holder.h"
 #include "playtest/battle_play.h"
 #include "playtest/gallery/staging.h"
 #include "playtest/gallery/tour.h"
@@ -100,8 +103,11 @@ void TourBossBattle(Tour& tour) {
 
 void TourLostBattle(Tour& tour) {
     StageLateJourney(tour);
-    StageBattle(tour, AllEncounters().back().id);
-    Player(tour).PlayUntil(HeroAwaitsInput);
+    // The priests come first, as it is one of them who is lent a skill.
+    std::ranges::reverse(JourneyDataHolder::GetInstance().roleList);
+    StageBattle(tour, kCrowdedBoss);
+    Player(tour).PlayUntil([] { return HeroAwaitsInput() && BattleDataHolder::GetActingCharacter()->extraSkill; });
+    tour.Shoot("lent-skill", "BattlePanel");
     for (const CharacterPtr& hero : BattleDataHolder::GetAllAlivePlayers()) hero->status.curHP = 0;
     PlayUntilFront(tour, "BattleResultPanel");
     tour.Shoot("defeat", "BattleResultPanel");
