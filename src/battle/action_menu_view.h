@@ -32,8 +32,6 @@ public:
 
 private:
     void AddButton(const char* buttonName, Action action);
-
-    int count_ = 0;
 };
 
 }  // namespace quorvane

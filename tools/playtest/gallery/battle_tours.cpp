@@ -109,6 +109,7 @@ void TourLostBattle(Tour& tour) {
     Player(tour).PlayUntil([] { return HeroAwaitsInput() && BattleDataHolder::GetActingCharacter()->extraSkill; });
     tour.Shoot("lent-skill", "BattlePanel");
     for (const CharacterPtr& hero : BattleDataHolder::GetAllAlivePlayers()) hero->status.curHP = 0;
+    tour.WaitFor("BenchPanel");
     PlayUntilFront(tour, "BattleResultPanel");
     tour.Shoot("defeat", "BattleResultPanel");
     PlayUntilFront(tour, "JourneyResultPanel");
