@@ -106,11 +106,14 @@ void TourLostBattle(Tour& tour) {
     // The priests come first, as it is one of them who is lent a skill.
     std::ranges::reverse(JourneyDataHolder::GetInstance().roleList);
     StageBattle(tour, kCrowdedBoss);
-    Player(tour).PlayUntil([] { return HeroAwaitsInput() && BattleDataHolder::GetActingCharacter()->extraSkill; });
+    Player(tour).PlayUntil(
+        [] { return HeroAwaitsInput() && BattleDataHolder::GetActingCharacter()->extraSkill; });
     tour.Shoot("lent-skill", "BattlePanel");
-    for (const CharacterPtr& hero : BattleDataHolder::GetAllAlivePlayers()) hero->status.curHP = 0;
-    tour.WaitFor("BenchPanel");
-    PlayUntilFront(tour, "BattleResultPanel");
+    tour.WaitUntil("the fall of the last reserve", [&tour] {
+        for (const CharacterPtr& hero : BattleDataHolder::GetAllAlivePlayers()) hero->status.curHP = 0;
+        tour.TryPress("BenchPanel/BtnConfirm");
+        return Tour::IsShown("BattleResultPanel");
+    });
     tour.Shoot("defeat", "BattleResultPanel");
     PlayUntilFront(tour, "JourneyResultPanel");
     tour.Shoot("settlement-lost", "JourneyResultPanel");
