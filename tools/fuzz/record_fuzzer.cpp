@@ -2,6 +2,7 @@
 /// must write back, load again and play. Any other exception ends the process, which libFuzzer reports.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -25,6 +26,8 @@ using namespace playtest;
 constexpr int kFps = 5;
 /// Enough to finish the stop that a journey was saved at, or to begin its battle.
 constexpr int kJourneyActs = 6;
+/// The automatic player spends every point in one act, and a record may hold millions.
+constexpr int kMaxSkillPoints = 20;
 
 /// A game on a data folder of its own, with a new player in the camp.
 class Game {
@@ -60,6 +63,8 @@ void PlayAccount(Game& game, std::string_view json) {
 }
 
 void PlayJourney(Game& game, std::string_view /*json*/) {
+    for (const auto& role : JourneyDataHolder::GetInstance().roleList)
+        role->skillLeft = std::min(role->skillLeft, kMaxSkillPoints);
     EventCenter::Broadcast(EventDefine::OpenGamePanel);
     Player player(game.Run());
     for (int act = 0; act < kJourneyActs; ++act) player.Act();
