@@ -32,7 +32,8 @@ void RoleStatus::Add(PropertyCode code, int val) {
 }
 
 int RoleStatus::CountWornRunes() const {
-    return static_cast<int>(std::ranges::count_if(runeArray, [](const auto& rune) { return rune != nullptr; }));
+    return static_cast<int>(
+        std::ranges::count_if(runeArray, [](const auto& rune) { return rune != nullptr; }));
 }
 
 std::vector<std::shared_ptr<RuneSkill>> RoleStatus::GetRuneSkills(Profession profession) const {

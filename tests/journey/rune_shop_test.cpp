@@ -18,8 +18,8 @@ protected:
 
     /// Fills both merge slots, each with the best rune still on offer.
     void FillSlots() {
-        Press({"BtnMerge", "RuneMerge/RuneShow1", "RuneSelect/RuneShow1/BtnRuneOperate", "RuneMerge/RuneShow2",
-               "RuneSelect/RuneShow1/BtnRuneOperate"});
+        Press({"BtnMerge", "RuneMerge/RuneShow1", "RuneSelect/RuneShow1/BtnRuneOperate",
+               "RuneMerge/RuneShow2", "RuneSelect/RuneShow1/BtnRuneOperate"});
     }
 };
 
@@ -45,7 +45,8 @@ TEST_F(RuneShopTest, RefreshGrowsDearerThroughAVisitAndARestart) {
 
 TEST_F(RuneShopTest, LeavingDropsTheStockBeforeTheMapHearsOfIt) {
     std::optional<int> priceAtClose;
-    EventCenter::AddListener(EventDefine::CloseRuneShopPanel, *this, [&] { priceAtClose = Journey().refreshGold; });
+    EventCenter::AddListener(EventDefine::CloseRuneShopPanel, *this,
+                             [&] { priceAtClose = Journey().refreshGold; });
     host.Press("RuneShopPanel/BtnContinue");
     EXPECT_EQ(Agree(), "离开商店？");
     EXPECT_EQ(priceAtClose, -1);
@@ -89,10 +90,10 @@ TEST_F(RuneShopTest, MergeKeepsWhatWasChosenInTheOrderChosen) {
     GiveRune(MakeRune(3, {"白虎", "玄武"}, {Bonus(Def, 3), Bonus(Str, 9)}));
     FillSlots();
     EXPECT_EQ(TextOf("TxtMergeTip"), "请选择2个特效，2个属性");
-    Press({"RuneEffect2", "BtnDoMerge", "RuneEffect6", "RuneEffect1", "RuneEffect2", "RuneEffect1", "BtnDoMerge",
-           "RuneProperty5", "RuneProperty2", "RuneProperty1", "BtnDoMerge"});
-    EXPECT_THAT(Tips(), ElementsAre("请选择选择2个符文特效", "该品质符文最多选择2个符文特效", "请选择选择2个属性",
-                                    "该品质符文最多选择2个属性"));
+    Press({"RuneEffect2", "BtnDoMerge", "RuneEffect6", "RuneEffect1", "RuneEffect2", "RuneEffect1",
+           "BtnDoMerge", "RuneProperty5", "RuneProperty2", "RuneProperty1", "BtnDoMerge"});
+    EXPECT_THAT(Tips(), ElementsAre("请选择选择2个符文特效", "该品质符文最多选择2个符文特效",
+                                    "请选择选择2个属性", "该品质符文最多选择2个属性"));
     EXPECT_EQ(Agree(), "合并符文需要15金币");
 
     ASSERT_EQ(Spare().size(), 1);
@@ -114,7 +115,8 @@ TEST_F(RuneShopTest, MergeNeedsEqualRunesFreshChoicesAndGold) {
     EXPECT_EQ(Tips(), Texts(2, "请先选择两个<color=red>同品质的</color>符文进行合成"));
 
     const auto refill = [this] {
-        Press({"RuneMerge/RuneShow1/BtnRuneOperate", "RuneMerge/RuneShow1", "RuneSelect/RuneShow2/BtnRuneOperate"});
+        Press({"RuneMerge/RuneShow1/BtnRuneOperate", "RuneMerge/RuneShow1",
+               "RuneSelect/RuneShow2/BtnRuneOperate"});
     };
     refill();
     host.Press("RuneEffect5");
@@ -141,9 +143,22 @@ TEST_F(RuneShopTest, AnUpgradedRuneStaysOnItsCardUpToTheTopQuality) {
 
 TEST_F(RuneShopTest, NothingIsMadeOfARuneThatIsNoLongerSpare) {
     const std::function<void()> deals[] = {
-        [this] { host.Press("BtnSell"); Spare().clear(); host.Press("RuneShow1/BtnTrade"); },
-        [this] { Press({"BtnUpdate", "RuneShow1/BtnRuneOperate"}); Spare().clear(); Agree(); },
-        [this] { FillSlots(); Press({"RuneEffect1", "BtnDoMerge"}); Spare().clear(); Agree(); },
+        [this] {
+            host.Press("BtnSell");
+            Spare().clear();
+            host.Press("RuneShow1/BtnTrade");
+        },
+        [this] {
+            Press({"BtnUpdate", "RuneShow1/BtnRuneOperate"});
+            Spare().clear();
+            Agree();
+        },
+        [this] {
+            FillSlots();
+            Press({"RuneEffect1", "BtnDoMerge"});
+            Spare().clear();
+            Agree();
+        },
     };
     for (const auto& deal : deals) {
         GiveRunes(2, 0);

@@ -14,16 +14,18 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 /// At and around the limits that the readers set.
-constexpr std::int64_t kEdges[] = {-10'000'000, -2,         -1,         0,
-                                   90,          100,        100'000,    10'000'000,
-                                   10'000'001,  1'000'000'000, INT32_MAX, INT64_MAX / 2};
+constexpr std::int64_t kEdges[] = {-10'000'000, -2,           -1,         0,          90,
+                                   100,         100'000,      10'000'000, 10'000'001, 1'000'000'000,
+                                   INT32_MAX,   INT64_MAX / 2};
 constexpr std::size_t kSmallNumbers = 50;
 /// How much a text may grow in one mutation.
 constexpr std::size_t kGrowth = 32;
 
 /// Words that the seeds lack, or hold elsewhere.
-constexpr const char* kWords[] = {"", "[]", "{}", "NULL", "True", "False", "0.5", "1E-30", "NaN", "铁戟", "素琴", "若溪",
-    "RuneShop", "Tavern", "Trainer", "Town", "Rebirth", "BranchRoad", "JourneyEvent", "BossMonster"};
+constexpr const char* kWords[] = {"",      "[]",      "{}",         "NULL",         "True",
+                                  "False", "0.5",     "1E-30",      "NaN",          "铁戟",
+                                  "素琴",  "若溪",    "RuneShop",   "Tavern",       "Trainer",
+                                  "Town",  "Rebirth", "BranchRoad", "JourneyEvent", "BossMonster"};
 
 std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
@@ -96,7 +98,8 @@ private:
 }  // namespace
 }  // namespace quorvane::fuzz
 
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
     const std::string text = quorvane::fuzz::Mutator(seed).Mutated({data, data + size});
     if (text.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
     std::ranges::copy(text, data);

@@ -31,7 +31,8 @@ std::optional<int> Arguments::TakeNumber(std::string_view option, int min, int m
 }
 
 std::string Arguments::TakeOperand(std::string_view what) {
-    if (words_.empty() || words_.front().starts_with("--")) throw UsageError(fmt::format("{} is missing", what));
+    if (words_.empty() || words_.front().starts_with("--"))
+        throw UsageError(fmt::format("{} is missing", what));
     std::string operand = words_.front();
     words_.erase(words_.begin());
     return operand;

@@ -31,7 +31,8 @@ void SaveAndShowAccount() {
 void ChooseHero(GameRun& run, int slot, std::string_view professionTab) {
     run.Press(fmt::format("JourneyStartPanel/ImgSelect{}/ImgPortrait", slot));
     run.Press(fmt::format("SelectFigurePanel/{}", professionTab));
-    if (run.TryPress(fmt::format("SelectFigurePanel/ImgSelect{}/BtnSelect", run.Draw(0, HeroSlot::kCount)))) return;
+    if (run.TryPress(fmt::format("SelectFigurePanel/ImgSelect{}/BtnSelect", run.Draw(0, HeroSlot::kCount))))
+        return;
     run.Press("SelectFigurePanel/BtnSelect");
 }
 
@@ -41,7 +42,8 @@ void ChooseDifficulty(GameRun& run, int difficulty) {
     if (dropdown.Value() == difficulty - 1) return;
     run.Press(kDropdown);
     run.Press(fmt::format("DropdownList/Option{}", difficulty - 1));
-    if (dropdown.Value() != difficulty - 1) throw Fault(fmt::format("difficulty {} cannot be chosen", difficulty));
+    if (dropdown.Value() != difficulty - 1)
+        throw Fault(fmt::format("difficulty {} cannot be chosen", difficulty));
 }
 
 void OpenDailyBoxes(GameRun& run) {
@@ -96,7 +98,8 @@ void UnlockDifficulty(int difficulty) {
 void SetOut(GameRun& run, int difficulty) {
     run.Press("GamePanel/BtnJourney");
     if (!GameRun::IsShown("JourneyStartPanel")) return;
-    for (int slot = 0; slot < HeroSlot::kCount; ++slot) run.TryPress(fmt::format("JourneyStartPanel/ImgSelect{}/BtnCancel", slot));
+    for (int slot = 0; slot < HeroSlot::kCount; ++slot)
+        run.TryPress(fmt::format("JourneyStartPanel/ImgSelect{}/BtnCancel", slot));
     ChooseHero(run, 0, "BtnTank");
     ChooseHero(run, 1, "BtnPriest");
     ChooseHero(run, 2, run.Pick(std::array{"BtnWarrier", "BtnArcher", "BtnMage"}));

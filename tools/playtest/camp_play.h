@@ -13,8 +13,8 @@ void SignIn(GameRun& run);
 void MakeVeteran();
 void UnlockDifficulty(int difficulty);
 
-/// From the camp to the map: continues the pending journey, or starts one with a tank, a healer and a fighter.
-/// A difficulty of 0 is the highest that is open.
+/// From the camp to the map: continues the pending journey, or starts one with a tank, a healer and a
+/// fighter. A difficulty of 0 is the highest that is open.
 void SetOut(GameRun& run, int difficulty);
 /// Opens the daily boxes, shops in the mall, and buys every level that the account can pay for.
 void SpendLoot(GameRun& run);

@@ -70,7 +70,8 @@ bool GameRun::TryPress(std::string_view path) {
 
 void GameRun::Press(std::string_view path) {
     if (TryPress(path)) return;
-    throw Fault(fmt::format("{} {} (frame {})", path, IsShown(path) ? "cannot be pressed" : "is not shown", host.Frames()));
+    throw Fault(fmt::format("{} {} (frame {})", path, IsShown(path) ? "cannot be pressed" : "is not shown",
+                            host.Frames()));
 }
 
 void GameRun::Tap(Vec2 point) {

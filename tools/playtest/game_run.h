@@ -52,7 +52,9 @@ public:
     void WatchAdvert();
 
     /// The player's own draws, from [min, max); the game's generators are left alone.
-    int Draw(int min, int max) { return min + static_cast<int>(random_() % static_cast<unsigned>(max - min)); }
+    int Draw(int min, int max) {
+        return min + static_cast<int>(random_() % static_cast<unsigned>(max - min));
+    }
     float DrawShare() { return static_cast<float>(Draw(0, kShares)) / kShares; }
     bool Chance(int percent) { return Draw(0, 100) < percent; }
     template <class Items>

@@ -15,7 +15,8 @@ struct Settings {
         : seed(arguments.TakeNumber("--seed", 0).value_or(1)),
           count(arguments.TakeNumber("--count", 1).value_or(1)),
           account(arguments.TakeText("--account").value_or("fresh")),
-          difficulty(arguments.TakeNumber("--difficulty", 1, JourneyDataHolder::kMaxJourneyLevel).value_or(0)),
+          difficulty(
+              arguments.TakeNumber("--difficulty", 1, JourneyDataHolder::kMaxJourneyLevel).value_or(0)),
           data(arguments.TakeText("--data").value_or("")),
           relaunch(arguments.TakeFlag("--relaunch")),
           mustWin(arguments.TakeFlag("--must-win")),
@@ -25,7 +26,8 @@ struct Settings {
     }
 
     [[nodiscard]] std::string CommandLine() const {
-        std::string line = fmt::format("journeys --seed {} --count {} --account {} --fps {}", seed, count, account, fps);
+        std::string line =
+            fmt::format("journeys --seed {} --count {} --account {} --fps {}", seed, count, account, fps);
         if (difficulty > 0) line += fmt::format(" --difficulty {}", difficulty);
         if (!data.empty()) line += " --data " + data;
         return line + (relaunch ? " --relaunch" : "") + (mustWin ? " --must-win" : "");
@@ -53,7 +55,8 @@ void PlayAccount(const Settings& settings, Tally& tally) {
             SpendLoot(run);
         }
     };
-    const RunOptions options{.host = {.seed = settings.seed, .dataFolder = settings.data}, .fps = settings.fps};
+    const RunOptions options{.host = {.seed = settings.seed, .dataFolder = settings.data},
+                             .fps = settings.fps};
     if (settings.relaunch) {
         PlayThroughKills(options, tally, play);
     } else {

@@ -29,7 +29,8 @@ constexpr Command kCommands[] = {
      RunJourneys},
     {"monkey", "[--seed S] [--presses N]", "Presses and drags at random, then finishes the journey sensibly.",
      RunMonkey},
-    {"gallery", "DIR [--size WxH]", "Pictures every screen, and fails on what cannot be read or pressed.", RunGallery},
+    {"gallery", "DIR [--size WxH]", "Pictures every screen, and fails on what cannot be read or pressed.",
+     RunGallery},
     {"sheets", "DIR", "Draws all figures, their frames and all icons on three sheets.", RunSheets},
 };
 

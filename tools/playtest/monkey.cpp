@@ -26,11 +26,12 @@ constexpr std::array kHeights{800, 960, 1067};
 
 /// The screens that sensible play leads to. The popups are the monkey's to open.
 constexpr std::array<std::string_view, 13> kStartingScreens{
-    "GamePanel",         "JourneyPanel",   "TownPanel",   "RuneShopPanel", "TavernPanel",       "TrainPanel",
-    "JourneyEventPanel", "WayChoosePanel", "BattlePanel", "BenchPanel",    "BattleResultPanel", "TrophyPanel",
-    "JourneyResultPanel"};
+    "GamePanel",         "JourneyPanel",      "TownPanel",         "RuneShopPanel", "TavernPanel",
+    "TrainPanel",        "JourneyEventPanel", "WayChoosePanel",    "BattlePanel",   "BenchPanel",
+    "BattleResultPanel", "TrophyPanel",       "JourneyResultPanel"};
 /// These throw a journey away, so the monkey seldom looks for them. It still hits them by chance.
-constexpr std::array<std::string_view, 4> kDrasticButtons{"BtnGiveUp", "BtnEndJourney", "BtnDelete", "BtnReturn"};
+constexpr std::array<std::string_view, 4> kDrasticButtons{"BtnGiveUp", "BtnEndJourney", "BtnDelete",
+                                                          "BtnReturn"};
 
 void CollectTargets(const Node& node, std::vector<const Node*>& targets) {
     if (node.onClick || node.onPress) targets.push_back(&node);
@@ -63,7 +64,8 @@ public:
 private:
     /// Often none, so that several events share a frame.
     void LetFramesPass() {
-        for (int frames = run_.Draw(0, run_.Chance(10) ? 20 : 3); frames > 0; --frames) run_.Step(run_.Pick(kFrameTimes));
+        for (int frames = run_.Draw(0, run_.Chance(10) ? 20 : 3); frames > 0; --frames)
+            run_.Step(run_.Pick(kFrameTimes));
     }
 
     Vec2 PointIn(const Rect& rect) {
@@ -113,7 +115,8 @@ bool AlternateUntil(GameRun& run, std::int64_t lastPress) {
     Monkey monkey(run);
     Player player(run);
     while (run.tally.presses < lastPress) {
-        for (int left = run.Draw(1, kLongestSpree); left > 0 && run.tally.presses < lastPress; --left) monkey.Gesture();
+        for (int left = run.Draw(1, kLongestSpree); left > 0 && run.tally.presses < lastPress; --left)
+            monkey.Gesture();
         run.Step();
         if (run.Chance(kQuitChance)) return false;
         PlayToRandomMoment(run, player);
@@ -128,7 +131,8 @@ void Rampage(std::uint64_t seed, int presses, Tally& tally) {
     const std::int64_t lastPress = tally.presses + presses;
     std::mt19937_64 seeds(seed);
     for (bool firstLaunch = true;; firstLaunch = false) {
-        const HeadlessOptions host{.seed = seeds(), .height = kHeights.at(seed % kHeights.size()), .dataFolder = folder.Path()};
+        const HeadlessOptions host{
+            .seed = seeds(), .height = kHeights.at(seed % kHeights.size()), .dataFolder = folder.Path()};
         GameRun run({.host = host, .fps = kFps}, tally);
         if (firstLaunch && run.Chance(50)) BecomeRichVeteran(run);
         if (AlternateUntil(run, lastPress)) return;
@@ -144,7 +148,8 @@ void RunMonkey(Arguments& arguments, Tally& tally) {
 
     for (int left = presses; left > 0; left -= kPressesPerAccount, ++seed) {
         const int share = std::min(left, kPressesPerAccount);
-        tally.Attempt(fmt::format("monkey --seed {} --presses {}", seed, share), [&] { Rampage(seed, share, tally); });
+        tally.Attempt(fmt::format("monkey --seed {} --presses {}", seed, share),
+                      [&] { Rampage(seed, share, tally); });
     }
 }
 

@@ -36,10 +36,11 @@ constexpr Sprite kIcons[] = {QUORVANE_SKILL_ICONS(QUORVANE_SKILL) QUORVANE_BUFF_
 constexpr SpriteList kAnimated[] = {SkinsManager::SkinsTieji, SkinsManager::SkinsStandardArcher,
                                     SkinsManager::SkinsStandardMage, SkinsManager::SkinsGhoul,
                                     SkinsManager::SkinsPuppet};
-constexpr std::pair<AnimationStatus, const char*> kAnimations[] = {
-    {AnimationStatus::Idle, "idle"},        {AnimationStatus::Running, "run"},
-    {AnimationStatus::Attacking, "attack"}, {AnimationStatus::Defending, "defend"},
-    {AnimationStatus::BeHitting, "be hit"}};
+constexpr std::pair<AnimationStatus, const char*> kAnimations[] = {{AnimationStatus::Idle, "idle"},
+                                                                   {AnimationStatus::Running, "run"},
+                                                                   {AnimationStatus::Attacking, "attack"},
+                                                                   {AnimationStatus::Defending, "defend"},
+                                                                   {AnimationStatus::BeHitting, "be hit"}};
 constexpr std::array kFacings{Direction::Down, Direction::Left, Direction::Right, Direction::Up};
 
 /// A sheet is laid out in pixels.
@@ -91,25 +92,29 @@ void DrawFrames(Node& sheet) {
         const NormalCharacterAnimationServiceImpl animator(frames, {});
         for (const Direction facing : kFacings) {
             for (const auto& [status, caption] : kAnimations) {
-                for (const Sprite frame : animator.FramesOf(status, facing)) AddFigure(cells.Next(caption), frame, 0, 1);
+                for (const Sprite frame : animator.FramesOf(status, facing))
+                    AddFigure(cells.Next(caption), frame, 0, 1);
             }
         }
     }
     for (const Kind& kind : kKinds) {
         if (kind.frames.count == kAnimated[0].count) continue;
-        for (int frame = 0; frame < kind.frames.count; ++frame) AddFigure(cells.Next("totem"), kind.frames[frame], 0, 1);
+        for (int frame = 0; frame < kind.frames.count; ++frame)
+            AddFigure(cells.Next("totem"), kind.frames[frame], 0, 1);
     }
 }
 
 void DrawIcons(Node& sheet) {
     Cells cells(sheet, 10, 144);
     for (const Sprite icon : kIcons) {
-        cells.Next(icon.key.substr(icon.key.find('/') + 1)).Add<Image>("Icon", {Anchor::kTop, {0, -14}, {100, 100}}, icon);
+        cells.Next(icon.key.substr(icon.key.find('/') + 1))
+            .Add<Image>("Icon", {Anchor::kTop, {0, -14}, {100, 100}}, icon);
     }
 }
 
 void SaveSheet(void (*draw)(Node&), const std::filesystem::path& file, Tally& tally) {
-    GameRun run({.host = {.width = static_cast<int>(kSheetSize.x), .height = static_cast<int>(kSheetSize.y)}}, tally);
+    GameRun run({.host = {.width = static_cast<int>(kSheetSize.x), .height = static_cast<int>(kSheetSize.y)}},
+                tally);
     Node& sheet = Scene::Current().Root().Add<Solid>("Sheet", {.size = kSheetSize}, kGrass);
     sheet.scale = Vec2{1, 1} * (kScreenWidth / kSheetSize.x);
     draw(sheet);

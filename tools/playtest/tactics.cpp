@@ -29,7 +29,9 @@ constexpr float kMostForABuff = 18;
 constexpr float kMostWhim = 6;
 constexpr float kStepOutOfPlace = 0.5f;
 
-float Share(float part, int whole) { return std::clamp(part / static_cast<float>(std::max(whole, 1)), 0.0f, 1.0f); }
+float Share(float part, int whole) {
+    return std::clamp(part / static_cast<float>(std::max(whole, 1)), 0.0f, 1.0f);
+}
 float Share(int part, int whole) { return Share(static_cast<float>(part), whole); }
 
 /// One thing to cast, wherever the unit then stands.
@@ -69,7 +71,8 @@ std::optional<float> WorthOn(const ActiveSkill& skill, const CharacterController
     const int wound = status.GetMaxHP() - status.curHP;
     const int mended = std::min(gift->hpChange, wound) + std::max(gift->shieldChange - status.curShield, 0);
     const int filled = std::min(gift->energyChange, status.GetMaxEnergy() - status.curEnergy);
-    return kSavingALife * Share(wound, status.GetMaxHP()) * (0.5f + Share(mended, wound)) * (mended > 0 ? 1.0f : 0.0f) +
+    return kSavingALife * Share(wound, status.GetMaxHP()) * (0.5f + Share(mended, wound)) *
+               (mended > 0 ? 1.0f : 0.0f) +
            kFillingMana * Share(filled, status.GetMaxEnergy() / 2);
 }
 
@@ -82,7 +85,8 @@ float WorthOfRest(const CharacterController& unit) {
 void AddCasts(const CharacterController& unit, const ActiveSkill& skill, std::size_t index, GameRun& run,
               std::vector<Cast>& casts) {
     const int range = unit.GetSkillRange(skill);
-    if (index == kRestingSkill && skill.GetAimType() == AimType::Self) return casts.push_back({index, &unit, 0, WorthOfRest(unit)});
+    if (index == kRestingSkill && skill.GetAimType() == AimType::Self)
+        return casts.push_back({index, &unit, 0, WorthOfRest(unit)});
     if (skill.GetAimType() == AimType::OpenSpace) return casts.push_back({index, nullptr, range, kSummoning});
 
     const float whim = index > kRestingSkill ? kMostWhim * run.DrawShare() : 0;
@@ -92,7 +96,9 @@ void AddCasts(const CharacterController& unit, const ActiveSkill& skill, std::si
     for (const CharacterPtr& target : BattleDataHolder::GetAllActiveCharacters()) {
         if (!MayAimAt(skill, unit, *target)) continue;
         const std::optional<float> worth = WorthOn(skill, *target);
-        if (!forAll) casts.push_back({index, target.get(), range, worth ? *worth + whim : buffWorth + run.DrawShare()});
+        if (!forAll)
+            casts.push_back(
+                {index, target.get(), range, worth ? *worth + whim : buffWorth + run.DrawShare()});
         onAll.target = target.get();
         onAll.worth += worth.value_or(buffWorth / 2);
     }
@@ -111,19 +117,23 @@ std::vector<Cast> PossibleCasts(const CharacterController& unit, GameRun& run) {
 
 int DistanceToEnemy(Cell cell, const CharacterList& enemies) {
     int nearest = std::numeric_limits<int>::max();
-    for (const CharacterPtr& enemy : enemies) nearest = std::min(nearest, GetDistance(cell, enemy->status.pos));
+    for (const CharacterPtr& enemy : enemies)
+        nearest = std::min(nearest, GetDistance(cell, enemy->status.pos));
     return nearest;
 }
 
 /// Fighters close in until their weapon reaches, and healers keep behind them.
 float WorthOfStanding(const CharacterController& unit, Cell cell, const CharacterList& enemies) {
-    const int wanted = unit.profession == Profession::Priest ? kHealerDistance : unit.GetSkillRange(*unit.csp.activeSkillList.at(0));
+    const int wanted = unit.profession == Profession::Priest
+                           ? kHealerDistance
+                           : unit.GetSkillRange(*unit.csp.activeSkillList.at(0));
     const float stay = cell == unit.status.pos ? kStepOutOfPlace / 2 : 0;
     return stay - kStepOutOfPlace * static_cast<float>(std::abs(DistanceToEnemy(cell, enemies) - wanted));
 }
 
 /// The cell to press for the cast once the unit stands on `from`; none if it cannot be cast from there.
-std::optional<Cell> AimFrom(const CharacterController& unit, Cell from, const Cast& cast, const CharacterList& enemies) {
+std::optional<Cell> AimFrom(const CharacterController& unit, Cell from, const Cast& cast,
+                            const CharacterList& enemies) {
     if (cast.target == &unit) return from;
     if (cast.target != nullptr) {
         const Cell aim = cast.target->status.pos;
@@ -144,7 +154,8 @@ TurnPlan PlanTurn(const CharacterController& unit, GameRun& run) {
 
     std::optional<TurnPlan> best;
     float bestWorth = std::numeric_limits<float>::lowest();
-    for (const Cell cell : PositionService::GetMoveRange(unit.status.pos, mayMove ? unit.status.GetMove() : 0)) {
+    for (const Cell cell :
+         PositionService::GetMoveRange(unit.status.pos, mayMove ? unit.status.GetMove() : 0)) {
         const float standing = WorthOfStanding(unit, cell, enemies);
         for (const Cast& cast : casts) {
             if (cast.worth + standing <= bestWorth) continue;

@@ -28,8 +28,7 @@ Component* IfRunning(const Handle<Component>& handle) {
 
 /// A step may add further steps, so each is copied before it runs.
 void RunSteps(const std::vector<std::function<void()>>& steps) {
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        Guarded(std::function(steps[i]));
+    for (std::size_t i = 0; i < steps.size(); ++i) Guarded(std::function(steps[i]));
 }
 
 }  // namespace

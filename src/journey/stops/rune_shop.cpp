@@ -25,7 +25,8 @@ RuneShopPanelController::RuneShopPanelController(Node& node)
     WireUpdate();
     EventCenter::AddListener(EventDefine::OpenRuneShopPanel, this, &RuneShopPanelController::OpenPanel);
     EventCenter::AddListener(EventDefine::RefreshRuneArea, this, &RuneShopPanelController::RefreshRuneArea);
-    EventCenter::AddListener(EventDefine::RuneEquipPanelOpened, this, &RuneShopPanelController::CloseAllPanel);
+    EventCenter::AddListener(EventDefine::RuneEquipPanelOpened, this,
+                             &RuneShopPanelController::CloseAllPanel);
     node.Hide();
 }
 
@@ -134,7 +135,8 @@ void RuneShopPanelController::ChangeGold(int change) {
 }
 
 void RuneShopPanelController::RefreshGoldTxt() {
-    for (Label* label : {&view_.main.txtGold, &view_.trade.txtGold, &view_.merge.txtGold, &view_.update.txtGold}) {
+    for (Label* label :
+         {&view_.main.txtGold, &view_.trade.txtGold, &view_.merge.txtGold, &view_.update.txtGold}) {
         label->text = std::to_string(journey_.gold);
     }
 }

@@ -72,27 +72,29 @@ void RuneShopPanelController::RedrawMerge() {
     for (MergeChoice* choice : view_.merge.propertyChoices) choice->Clear();
     for (std::size_t slot = 0; slot < merge_.runes.size(); ++slot) {
         view_.merge.slots[slot]->Hold(
-            merge_.runes[slot], [this, slot] { OpenRuneSelectPanel(slot); }, [this, slot] { RuneUnSelected(slot); });
+            merge_.runes[slot], [this, slot] { OpenRuneSelectPanel(slot); },
+            [this, slot] { RuneUnSelected(slot); });
         if (merge_.runes[slot]) OfferChoices(slot);
     }
     view_.merge.txtMergeTip.text =
-        merge_.IsFilled() ? fmt::format("请选择{}个特效，{}个属性", merge_.EffectsWanted(), merge_.PropertiesWanted())
-                          : "请选择2个同品质的符文进行合成";
+        merge_.IsFilled()
+            ? fmt::format("请选择{}个特效，{}个属性", merge_.EffectsWanted(), merge_.PropertiesWanted())
+            : "请选择2个同品质的符文进行合成";
 }
 
 void RuneShopPanelController::OfferChoices(std::size_t slot) {
     const Rune& rune = *merge_.runes[slot];
     for (int i = 0; i < std::ssize(rune.runeEffects); ++i) {
         const int position = static_cast<int>(slot) * RuneMerge::kEffectPlaces + i;
-        view_.merge.effectChoices.at(position)->Offer(std::string(rune.runeEffects[i]->GetName()),
-                                                      Contains(merge_.chosenEffects, position),
-                                                      [this, position] { ChangeRuneEffectSelected(position); });
+        view_.merge.effectChoices.at(position)->Offer(
+            std::string(rune.runeEffects[i]->GetName()), Contains(merge_.chosenEffects, position),
+            [this, position] { ChangeRuneEffectSelected(position); });
     }
     for (int i = 0; i < std::ssize(rune.listProperty); ++i) {
         const int position = static_cast<int>(slot) * RuneMerge::kPropertyPlaces + i;
-        view_.merge.propertyChoices.at(position)->Offer(rune.GetPropertyDesc(i),
-                                                        Contains(merge_.chosenProperties, position),
-                                                        [this, position] { ChangeRunePropertySelected(position); });
+        view_.merge.propertyChoices.at(position)->Offer(
+            rune.GetPropertyDesc(i), Contains(merge_.chosenProperties, position),
+            [this, position] { ChangeRunePropertySelected(position); });
     }
 }
 
@@ -101,7 +103,8 @@ void RuneShopPanelController::ChangeRuneEffectSelected(int position) {
 }
 
 void RuneShopPanelController::ChangeRunePropertySelected(int position) {
-    if (RequireMatchedRunes()) Toggle(merge_.chosenProperties, position, merge_.PropertiesWanted(), kPropertyNoun);
+    if (RequireMatchedRunes())
+        Toggle(merge_.chosenProperties, position, merge_.PropertiesWanted(), kPropertyNoun);
 }
 
 void RuneShopPanelController::Toggle(std::vector<int>& chosen, int position, std::size_t limit,
@@ -126,7 +129,8 @@ void RuneShopPanelController::MergeRune() {
 }
 
 void RuneShopPanelController::DoMergeRune() {
-    if (!std::ranges::all_of(merge_.runes, [this](const RunePtr& rune) { return journey_.IsSpare(rune); })) return;
+    if (!std::ranges::all_of(merge_.runes, [this](const RunePtr& rune) { return journey_.IsSpare(rune); }))
+        return;
     const RuneMerge merge = std::exchange(merge_, {});
     const RunePtr merged = merge.Result();
     for (const RunePtr& rune : merge.runes) journey_.RemoveRune(rune);
@@ -159,7 +163,8 @@ void RuneShopPanelController::OfferUpdate(RuneActionCard& card, const RunePtr& r
 
 void RuneShopPanelController::RuneUpdate(RuneActionCard& card, const RunePtr& rune) {
     if (rune->quality >= Rune::kMaxQuality) return Inform("已经是最高等级了");
-    AskToPay("升级符文需要", rune->GetPrice(RunePriceType::Update), [this, &card, rune] { DoRuneUpdate(card, rune); });
+    AskToPay("升级符文需要", rune->GetPrice(RunePriceType::Update),
+             [this, &card, rune] { DoRuneUpdate(card, rune); });
 }
 
 void RuneShopPanelController::DoRuneUpdate(RuneActionCard& card, const RunePtr& rune) {

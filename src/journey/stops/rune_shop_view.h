@@ -109,7 +109,8 @@ struct RuneShopView {
         RunePages<>& runes;
     };
 
-    explicit RuneShopView(Node& root) : main(root), trade(root), merge(root), select(root), result(root), update(root) {}
+    explicit RuneShopView(Node& root)
+        : main(root), trade(root), merge(root), select(root), result(root), update(root) {}
 
     Main main;
     Trade trade;

@@ -86,7 +86,9 @@ void RoleDetailPanelController::RefreshRuneEquip(bool canEquip) {
         Image& slot = *view_.runeSlots[i];
         const bool exists = i < worn.size();
         const bool empty = exists && !worn[i];
-        slot.sprite = !exists ? VarsManager::RuneForbiden : empty ? VarsManager::RuneBlank : worn[i]->GetSprite();
+        slot.sprite = !exists ? VarsManager::RuneForbiden
+                      : empty ? VarsManager::RuneBlank
+                              : worn[i]->GetSprite();
         slot.color = {};
         slot.GetComponent<FlashController>()->enabled = empty && canEquip && !journey_.unEquipedRunes.empty();
         slot.onClick = nullptr;
@@ -100,7 +102,8 @@ void RoleDetailPanelController::OpenTrainChoosePanel() const {
 }
 
 void RoleDetailPanelController::OpenRuneDetail(const RuneEffect* effect) const {
-    EventCenter::Broadcast(EventDefine::OpenRuneDetailPanelFromRole, effect, role_->roleStatus.GetRuneEffects());
+    EventCenter::Broadcast(EventDefine::OpenRuneDetailPanelFromRole, effect,
+                           role_->roleStatus.GetRuneEffects());
 }
 
 void RoleDetailPanelController::OpenRuneEquipPanel(std::size_t pos) {
@@ -111,13 +114,15 @@ void RoleDetailPanelController::OpenRuneEquipPanel(std::size_t pos) {
 }
 
 void RoleDetailPanelController::RefreshRuneEquipPanel() {
-    view_.runeEquiped.Offer(role_->roleStatus.runeArray.at(equipedPos_), "卸下", [this] { EquipRune(nullptr); });
+    view_.runeEquiped.Offer(role_->roleStatus.runeArray.at(equipedPos_), "卸下",
+                            [this] { EquipRune(nullptr); });
     view_.runeFree.ShowPage(0);
 }
 
 void RoleDetailPanelController::EquipRune(const std::shared_ptr<Rune>& rune) {
     journey_.RemoveRune(rune);
-    if (auto old = std::exchange(role_->roleStatus.runeArray.at(equipedPos_), rune)) journey_.AddNewRune(std::move(old));
+    if (auto old = std::exchange(role_->roleStatus.runeArray.at(equipedPos_), rune))
+        journey_.AddNewRune(std::move(old));
     RefreshRuneEquipPanel();
     view_.body.areaSkill.Redraw();
     Storage::SaveJourneyAsJsonToFile();
@@ -132,6 +137,8 @@ void RoleDetailPanelController::CloseRuneEquipPanel() {
 
 }  // namespace
 
-void AddRoleDetailPanel(Node& parent) { parent.Add("RoleDetailPanel", Fill()).Attach<RoleDetailPanelController>(); }
+void AddRoleDetailPanel(Node& parent) {
+    parent.Add("RoleDetailPanel", Fill()).Attach<RoleDetailPanelController>();
+}
 
 }  // namespace quorvane

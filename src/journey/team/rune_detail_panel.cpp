@@ -18,7 +18,8 @@ std::string TierLines(const RuneEffect& effect, std::optional<int> worn) {
     int needed = 0;
     for (const std::string_view text : effect.effectDic) {
         needed += RuneEffect::kRunesPerTier;
-        lines += fmt::format("<color={}>{}({}{})</color>\n", worn && *worn < needed ? "grey" : "red", text, progress, needed);
+        lines += fmt::format("<color={}>{}({}{})</color>\n", worn && *worn < needed ? "grey" : "red", text,
+                             progress, needed);
     }
     return lines;
 }
@@ -34,8 +35,9 @@ public:
         view_.runeDetailMask.onClick = [&node] { node.Hide(); };
         EventCenter::AddListener(EventDefine::OpenRuneDetailPanelFromRole, this,
                                  &RuneDetailPanelController::OpenRuneDetailPanel);
-        EventCenter::AddListener(EventDefine::OpenRuneDetailPanelFromTeam, *this,
-                                 [this](const RuneEffect* effect) { OpenRuneDetailPanel(effect, std::nullopt); });
+        EventCenter::AddListener(
+            EventDefine::OpenRuneDetailPanelFromTeam, *this,
+            [this](const RuneEffect* effect) { OpenRuneDetailPanel(effect, std::nullopt); });
         node.Hide();
     }
 
@@ -53,6 +55,8 @@ private:
 
 }  // namespace
 
-void AddRuneDetailPanel(Node& parent) { parent.Add("RuneDetailPanel", Fill()).Attach<RuneDetailPanelController>(); }
+void AddRuneDetailPanel(Node& parent) {
+    parent.Add("RuneDetailPanel", Fill()).Attach<RuneDetailPanelController>();
+}
 
 }  // namespace quorvane

@@ -13,8 +13,9 @@ namespace quorvane::RuneDistribution {
 namespace {
 
 /// The columns of `kTastes`.
-constexpr std::array<std::string_view, 15> kEffectNames{"白虎", "不死鸟", "蟾蜍", "猴王", "剑齿虎", "巨象", "猎鹰", "猛虎",
-    "魔龙", "貔貅", "青龙", "神龙", "吸血鬼", "玄武", "朱雀"};
+constexpr std::array<std::string_view, 15> kEffectNames{"白虎", "不死鸟", "蟾蜍",   "猴王", "剑齿虎",
+                                                        "巨象", "猎鹰",   "猛虎",   "魔龙", "貔貅",
+                                                        "青龙", "神龙",   "吸血鬼", "玄武", "朱雀"};
 
 /// How much a hero values each effect.
 struct Taste {
@@ -52,15 +53,18 @@ constexpr std::size_t kFightingHeroes = 5;
 int CalRuneEffectScore(const Role& role, const RuneEffect& effect, int copy) {
     const auto* taste = std::ranges::find(kTastes, role.name, &Taste::hero);
     const auto column = std::ranges::find(kEffectNames, effect.GetName());
-    if (taste == std::end(kTastes) || column == kEffectNames.end() || copy > std::ssize(kCopyWeights)) return 0;
-    return Truncate(static_cast<float>(taste->scores.at(column - kEffectNames.begin())) * kCopyWeights.at(copy - 1));
+    if (taste == std::end(kTastes) || column == kEffectNames.end() || copy > std::ssize(kCopyWeights))
+        return 0;
+    return Truncate(static_cast<float>(taste->scores.at(column - kEffectNames.begin())) *
+                    kCopyWeights.at(copy - 1));
 }
 
 int EffectScore(const Role& role, const Rune& rune) {
     std::map<const RuneEffect*, int> copies;
     for (const auto& [effect, count] : role.roleStatus.GetRuneEffects()) copies[effect] = count;
     int score = 0;
-    for (const RuneEffect* effect : rune.runeEffects) score += CalRuneEffectScore(role, *effect, ++copies[effect]);
+    for (const RuneEffect* effect : rune.runeEffects)
+        score += CalRuneEffectScore(role, *effect, ++copies[effect]);
     return score;
 }
 

@@ -68,6 +68,8 @@ void TeamDetailPanelController::FireRole(const std::shared_ptr<Role>& role) {
 
 }  // namespace
 
-void AddTeamDetailPanel(Node& parent) { parent.Add("TeamDetailPanel", Fill()).Attach<TeamDetailPanelController>(); }
+void AddTeamDetailPanel(Node& parent) {
+    parent.Add("TeamDetailPanel", Fill()).Attach<TeamDetailPanelController>();
+}
 
 }  // namespace quorvane

@@ -15,7 +15,8 @@ public:
         view_.btnClose.onClick = [&node] { node.Hide(); };
         view_.btnUnEquip.onClick = [this] { Confirm("确认卸下所有符文？", [this] { UnEquipAllRunes(); }); };
         view_.btnAutoEquip.onClick = [this] { Confirm("自动调配符文？", [this] { AutoEquipRunes(); }); };
-        EventCenter::AddListener(EventDefine::OpenTeamRuneManagePanel, this, &TeamRuneManagePanelController::PanelOpened);
+        EventCenter::AddListener(EventDefine::OpenTeamRuneManagePanel, this,
+                                 &TeamRuneManagePanelController::PanelOpened);
         node.Hide();
     }
 

@@ -12,8 +12,8 @@ namespace {
 constexpr int kFps = 20;
 constexpr int kLongestSide = 8192;
 
-constexpr void (*kTours[])(Tour&) = {TourNewAccount, TourVeteranCamp, TourFirstJourney, TourTeam, TourStops,
-                                     TourRuneShop, TourBossBattle, TourLostBattle, TourEnemies};
+constexpr void (*kTours[])(Tour&) = {TourNewAccount, TourVeteranCamp, TourFirstJourney, TourTeam,   TourStops,
+                                     TourRuneShop,   TourBossBattle,  TourLostBattle,   TourEnemies};
 
 HeadlessOptions PictureOfSize(const std::string& size) {
     HeadlessOptions picture;
@@ -21,7 +21,8 @@ HeadlessOptions PictureOfSize(const std::string& size) {
     std::istringstream words(size);
     const bool read = words >> picture.width >> times >> picture.height && times == 'x' && words.eof();
     const auto [shorter, longer] = std::minmax(picture.width, picture.height);
-    if (!read || shorter < 1 || longer > kLongestSide) throw UsageError("--size takes a size such as 480x800");
+    if (!read || shorter < 1 || longer > kLongestSide)
+        throw UsageError("--size takes a size such as 480x800");
     return picture;
 }
 
