@@ -46,10 +46,17 @@ install_packages() {
         fi
         as_root=(sudo)
     fi
-    echo "Installing: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq || echo "Going on with the package lists at hand." >&2
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # The package manager's own output goes to a log, which is shown only when the installation fails.
+    local log=build/install.log
+    mkdir -p build
+    echo "Installing: ${missing[*]} (log in $log)"
+    "${as_root[@]}" apt-get update -qq >"$log" 2>&1 || echo "Going on with the package lists at hand." >&2
+    if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >>"$log" 2>&1; then
+        cat "$log" >&2
+        echo "Installing failed; the log above is also in $log." >&2
+        return 1
+    fi
 }
 
 # Prints how many compilers to run at once: one a core, as far as each has a gigabyte of memory.
