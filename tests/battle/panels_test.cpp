@@ -91,6 +91,11 @@ TEST_F(BattlePanelsTest, TheDetailPopupsShowAUnitAsItStands) {
     Settle();
     host.Press("BtnDetail");
     EXPECT_FALSE(IsShown("PropertyDetailPanel"));
+    host.Press("BtnThreat");
+    EXPECT_TRUE(IsShown("ThreatPanel"));
+    EXPECT_EQ(TextOf("Threat0/TxtValue"), "");
+    EXPECT_FALSE(IsShown("Threat0/ImgPortrait"));
+    host.Press("ThreatPanel/BtnClose");
     host.Press("ActiveSkillUpArrow");
     host.Press("CharacterDetailPanel/BtnClose");
     EXPECT_FALSE(BattleDataHolder::CharacterDeatilOpened());

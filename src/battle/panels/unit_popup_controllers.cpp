@@ -99,15 +99,22 @@ void BuffDetailController::PanelOpened(const CharacterController& unit) {
     view_.SetBuffs(unit.status.buffs);
 }
 
-void ThreatPanelController::PanelOpened(const CharacterController& unit) {
+ThreatPanelController::ThreatPanelController(Node& node, const ThreatPanelView& view)
+    : Component(node), view_(view) {
+    view_.btnClose.onClick = [&node] { node.Hide(); };
+    EventCenter::AddListener(EventDefine::OpenThreatPanel, this, &ThreatPanelController::PanelOpened);
+}
+
+void ThreatPanelController::PanelOpened(int id) const {
+    GetNode().Show();
     const ThreatService& threat = ThreatService::GetInstance();
-    const std::vector<int> ranking = threat.GetThreatListOfEnemy(unit.id);
+    const std::vector<int> ranking = threat.GetThreatListOfEnemy(id);
     for (std::size_t i = 0; i < view_.threats.size(); ++i) {
         RankingRow& row = *view_.threats[i];
         row.Reset();
         if (i >= ranking.size()) continue;
-        const int top = std::max(threat.GetThreatValue(unit.id, ranking.front()), 1);
-        const int value = threat.GetThreatValue(unit.id, ranking[i]);
+        const int top = std::max(threat.GetThreatValue(id, ranking.front()), 1);
+        const int value = threat.GetThreatValue(id, ranking[i]);
         row.Set(*BattleDataHolder::GetActiveCharacterById(ranking[i]), value);
         row.SetShare(static_cast<float>(value) / static_cast<float>(top));
     }

@@ -1,5 +1,5 @@
-/// The popups that describe a unit. Each shows it as it is at the opening; none opens for a unit that has
-/// left.
+/// The popups that describe a unit. Each shows it as it is at the opening; all but the threat ranking open
+/// only for a unit on the field.
 #pragma once
 
 #include "battle/panels/unit_popup_views.h"
@@ -49,14 +49,13 @@ private:
     BuffDetailView view_;
 };
 
-/// An enemy's ranking of the party.
-class ThreatPanelController final : public UnitPopupController {
+/// An enemy's ranking of the party; empty for one that has left the field.
+class ThreatPanelController final : public Component {
 public:
-    ThreatPanelController(Node& node, const ThreatPanelView& view)
-        : UnitPopupController(node, EventDefine::OpenThreatPanel, view.btnClose), view_(view) {}
+    ThreatPanelController(Node& node, const ThreatPanelView& view);
 
 private:
-    void PanelOpened(const CharacterController& unit) override;
+    void PanelOpened(int id) const;
 
     ThreatPanelView view_;
 };
