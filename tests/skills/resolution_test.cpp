@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "battle/battle_process_service.h"
@@ -10,6 +11,7 @@
 #include "skills/passives/hero_passives.h"
 #include "skills/passives/rune_skills.h"
 #include "skills/resolution/casts.h"
+#include "skills/resolution/formulas.h"
 #include "support/arena.h"
 
 namespace quorvane {
@@ -201,6 +203,28 @@ TEST_F(Resolution, AngerLifeStealAndReactions) {
          .casterHP = 1000,
          .aimBuffs = Texts{}},
     });
+}
+
+TEST_F(Resolution, AngerFromDamageNeedsHitPointsAndStopsAtAFullBar) {
+    struct Case {
+        std::string_view what;
+        int maxHP;
+        int damage;
+        int anger;
+    };
+    const Case cases[] = {
+        {"a tenth of the life", 1000, 100, 50},
+        {"no life of its own", 0, 100, 25},
+        {"more than a bar holds", 1, std::numeric_limits<int>::max(), 100},
+    };
+    for (const auto& [what, maxHP, damage, anger] : cases) {
+        ClearField();
+        const CharacterPtr aim = AddEnemy(
+            {.energy = 0, .energyType = EnergyType::Anger, .passives = MakePassives<Irritability>()});
+        aim->status.property.maxHP = maxHP;
+        ActiveSkillPublicMethod::ChangeAnger(nullptr, aim.get(), damage, true);
+        EXPECT_EQ(aim->status.curEnergy, anger) << what;
+    }
 }
 
 TEST_F(Resolution, RuneDebuffs) {

@@ -1,4 +1,7 @@
 /// The factors on heals, shields and energy, and the anger that damage gives.
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/numbers.h"
 #include "skills/active/active_skill.h"
 #include "skills/buffs/modifier_buffs.h"
@@ -67,10 +70,13 @@ void ChangeAnger(CharacterController* caster, CharacterController* aim, int dam,
     if (UsesAnger(caster)) caster->status.StatusChange({.energyChange = kAngerPerHit});
     if (!UsesAnger(aim) || dam <= aim->status.curShield) return;
 
-    int anger = Truncate(dam * kAngerPerLife / aim->status.GetMaxHP());
+    // A unit without hit points of its own, a summon of a caster without magic say, gains none from damage.
+    const CharacterStatus& status = aim->status;
+    double anger = status.property.maxHP > 0 ? std::trunc(dam * kAngerPerLife / status.GetMaxHP()) : 0;
     if (directDam) anger += kAngerPerHit;
     if (aim->csp.PassiveSkillContains<Irritability>()) anger *= 5;
-    aim->status.StatusChange({.energyChange = anger});
+    // What a full bar cannot hold is lost anyway, and would overflow on the way.
+    aim->status.StatusChange({.energyChange = Truncate(std::min<double>(anger, status.GetMaxEnergy()))});
 }
 
 }  // namespace quorvane::ActiveSkillPublicMethod
