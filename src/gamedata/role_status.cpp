@@ -31,6 +31,8 @@ void RoleStatus::Add(PropertyCode code, int val) {
     if (code == PropertyCode::MaxHP) curHP += val;
 }
 
+void RoleStatus::FitHPToMax() { curHP = std::min(curHP, GetMaxHP()); }
+
 int RoleStatus::CountWornRunes() const {
     return static_cast<int>(
         std::ranges::count_if(runeArray, [](const auto& rune) { return rune != nullptr; }));

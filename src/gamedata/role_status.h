@@ -44,6 +44,8 @@ struct RoleStatus {
     void AddMag(int val) { Add(PropertyCode::Mag, val); }
     void AddMaxHP(int val) { Add(PropertyCode::MaxHP, val); }
 
+    /// Lowers the hit points to the maximum, which a rune taken off may have lowered.
+    void FitHPToMax();
     int CountWornRunes() const;
     /// The effects of the worn runes, the most frequent first.
     std::vector<RuneEffectCount> GetRuneEffects() const { return CountRuneEffects(runeArray); }

@@ -169,6 +169,36 @@ TEST_F(TeamPanelsTest, TheRuneManagerMovesWornRunesOnlyWhenTold) {
     EXPECT_EQ(Journey().unEquipedRunes.size(), 2);
 }
 
+TEST_F(TeamPanelsTest, ARuneTakenOffTakesItsHitPointsAlong) {
+    struct Case {
+        std::string_view what;
+        bool inSheet;  ///< Or in the rune manager of the team sheet.
+        std::vector<std::string_view> presses;
+        int bonusLeft;
+    };
+    const Case cases[] = {
+        {"taken off", true, {"RuneSlot1", "RuneEquiped/RuneChange"}, 0},
+        {"swapped for a smaller one", true, {"RuneSlot1", "RuneFree/RuneShow1/RuneChange"}, 40},
+        {"all taken off", false, {"BtnRune", "BtnUnEquip", "BtnConfirm"}, 0},
+        {"handed out again", false, {"BtnRune", "TogAutoEquip", "BtnAutoEquip", "BtnConfirm"}, 100},
+    };
+    for (const auto& [what, inSheet, presses, bonusLeft] : cases) {
+        SetParty({"铁戟", "磐石"});
+        RoleStatus& status = Hero(0).roleStatus;
+        const int bare = status.GetMaxHP();
+        status.runeArray[0] = MakeRune(1, {"貔貅"}, {Bonus(MaxHP, 100)});
+        GiveRune(MakeRune(1, {"貔貅"}, {Bonus(MaxHP, 40)}));
+        status.curHP = status.GetMaxHP();
+        status.curShield = status.curEnergy = 5;
+        inSheet ? OpenHero(0) : OpenTeam();
+        for (const std::string_view path : presses) host.Press(path);
+        EXPECT_EQ(status.curHP, bare + bonusLeft) << what;
+        EXPECT_EQ(status.curShield + status.curEnergy, 10) << what;
+        if (inSheet) host.Press("RuneEquipMask");
+        host.Press(inSheet ? "RoleDetailPanel/BtnClose" : "TeamRuneManagePanel/BtnClose");
+    }
+}
+
 TEST_F(TeamPanelsTest, TheLongestTextsFitOnTheSmallestScreen) {
     for (const auto& [name, figure] : GameDataHolder::GetInstance().dicFigures) {
         SetParty({name});

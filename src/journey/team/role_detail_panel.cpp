@@ -121,8 +121,10 @@ void RoleDetailPanelController::RefreshRuneEquipPanel() {
 
 void RoleDetailPanelController::EquipRune(const std::shared_ptr<Rune>& rune) {
     journey_.RemoveRune(rune);
-    if (auto old = std::exchange(role_->roleStatus.runeArray.at(equipedPos_), rune))
+    if (auto old = std::exchange(role_->roleStatus.runeArray.at(equipedPos_), rune)) {
         journey_.AddNewRune(std::move(old));
+        role_->roleStatus.FitHPToMax();
+    }
     RefreshRuneEquipPanel();
     view_.body.areaSkill.Redraw();
     Storage::SaveJourneyAsJsonToFile();

@@ -95,9 +95,7 @@ Role* BestWearer(const RoleList& party, const Rune& rune) {
     return best;
 }
 
-}  // namespace
-
-void UnEquipAllRunes(JourneyDataHolder& journey) {
+void TakeOffAllRunes(JourneyDataHolder& journey) {
     for (const auto& role : journey.roleList) {
         for (auto& slot : role->roleStatus.runeArray) {
             if (slot) journey.AddNewRune(std::exchange(slot, nullptr));
@@ -105,7 +103,19 @@ void UnEquipAllRunes(JourneyDataHolder& journey) {
     }
 }
 
-void AutoEquipRunes(JourneyDataHolder& journey) {
+void FitHPToMax(const JourneyDataHolder& journey) {
+    for (const auto& role : journey.roleList) role->roleStatus.FitHPToMax();
+}
+
+}  // namespace
+
+void UnEquipAllRunes(JourneyDataHolder& journey) {
+    TakeOffAllRunes(journey);
+    FitHPToMax(journey);
+}
+
+void AutoEquipRunes(JourneyDataHolder& journey, bool keepWorn) {
+    if (!keepWorn) TakeOffAllRunes(journey);
     const RuneList spare = journey.unEquipedRunes;
     for (const auto& rune : spare) {
         Role* wearer = BestWearer(journey.roleList, *rune);
@@ -113,6 +123,8 @@ void AutoEquipRunes(JourneyDataHolder& journey) {
         *std::ranges::find(wearer->roleStatus.runeArray, std::shared_ptr<Rune>()) = rune;
         journey.RemoveRune(rune);
     }
+    // A hero may have lost a rune to another.
+    if (!keepWorn) FitHPToMax(journey);
 }
 
 int CalScore(const Role& role, const Rune& rune) {

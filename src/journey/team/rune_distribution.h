@@ -9,11 +9,13 @@ struct Rune;
 
 namespace RuneDistribution {
 
+/// Nobody keeps more hit points than his new maximum.
 void UnEquipAllRunes(JourneyDataHolder& journey);
 
 /// Gives each spare rune, best first, to the hero for whom it scores highest; a tie goes to the earlier hero.
-/// Worn runes stay where they are, and a rune that is worth nothing to anybody stays spare.
-void AutoEquipRunes(JourneyDataHolder& journey);
+/// Unless `keepWorn`, all runes are taken off first. A rune that is worth nothing to anybody stays spare, and
+/// nobody keeps more hit points than his new maximum.
+void AutoEquipRunes(JourneyDataHolder& journey, bool keepWorn = true);
 
 /// What the rune would be worth to the hero beside those already worn; 0 when no slot is free.
 int CalScore(const Role& role, const Rune& rune);

@@ -32,8 +32,7 @@ private:
     }
 
     void AutoEquipRunes() {
-        if (!view_.togAutoEquip.IsOn()) RuneDistribution::UnEquipAllRunes(journey_);
-        RuneDistribution::AutoEquipRunes(journey_);
+        RuneDistribution::AutoEquipRunes(journey_, view_.togAutoEquip.IsOn());
         AnnounceChange();
     }
 
