@@ -116,6 +116,7 @@ private:
 
     void OpenPanel() const {
         GetNode().Show();
+        TeamService::CompleteMall();
         RefreshPanel();
     }
 

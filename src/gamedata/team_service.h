@@ -45,6 +45,8 @@ int GetRefreshMallDiamond(std::int64_t currentTimeMill, std::string& nextFreeTim
 /// Redraws the mall if the account can pay.
 void RefreshMall(std::int64_t currentTimeMill);
 Good GetRandomGood();
+/// Draws anew, free of charge, each list of the mall that does not hold six offers.
+void CompleteMall();
 /// Buys or sells that offer for `price` diamonds, or answers false with the reason.
 bool Trade(int index, bool buy, int price, std::string& reason);
 

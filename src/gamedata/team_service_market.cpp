@@ -129,6 +129,18 @@ Good GetRandomGood() {
     return {.piece = CommonUtil::GetRandomInt(least, 3 * least + 1), .name = std::string(name)};
 }
 
+void CompleteMall() {
+    GameDataHolder& account = GameDataHolder::GetInstance();
+    bool drawn = false;
+    for (std::vector<Good>* goods : {&account.buyGoods, &account.sellGoods}) {
+        if (std::ssize(*goods) == GameDataHolder::kGoodsCount) continue;
+        goods->clear();
+        std::generate_n(std::back_inserter(*goods), GameDataHolder::kGoodsCount, GetRandomGood);
+        drawn = true;
+    }
+    if (drawn) SaveGame();
+}
+
 bool Trade(int index, bool buy, int price, std::string& reason) {
     GameDataHolder& account = GameDataHolder::GetInstance();
     Good& good = (buy ? account.buyGoods : account.sellGoods).at(static_cast<std::size_t>(index));

@@ -135,6 +135,23 @@ TEST_F(CampTest, TheMallTradesEachGoodOnceAndChargesForARedraw) {
     EXPECT_FALSE(Account().buyGoods[0].sold);
 }
 
+TEST_F(CampTest, AMallListWithoutSixOffersIsDrawnAnewFreeOfCharge) {
+    Account().buyGoods.resize(3);
+    Account().sellGoods[0].sold = true;
+    const std::vector<Good> sell = Account().sellGoods;
+    const GameDataHolder before = Account();
+    host.Press("BtnMall");
+    EXPECT_EQ(Account().buyGoods.size(), 6);
+    EXPECT_TRUE(IsShown("AreaBuy/Good5"));
+    EXPECT_EQ(Account().sellGoods, sell);
+    EXPECT_EQ(std::tuple(Account().diamond, Account().refreshTimes, Account().preRefreshTime),
+              std::tuple(before.diamond, before.refreshTimes, before.preRefreshTime));
+
+    const std::vector<Good> buy = Account().buyGoods;
+    LaunchAgainAndSignIn();
+    EXPECT_EQ(Account().buyGoods, buy);
+}
+
 TEST_F(CampTest, VolumesApplyAtOnceAndAreSavedOnClosing) {
     host.Press("BtnConfig");
     host.Press("BtnCopy");

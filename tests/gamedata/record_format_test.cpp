@@ -185,6 +185,22 @@ TEST_F(RecordFormatTest, AnAbsentOptionalKeyKeepsItsValue) {
     EXPECT_TRUE(account.buyGoods.empty());
 }
 
+TEST_F(RecordFormatTest, ShortListsOfOffersLoad) {
+    std::string game = gameText;
+    for (int size = 5; size >= 1; --size) {
+        game = Edited(game, fmt::format("buyGoods/{}", size), kAbsent);
+        JsonToObject::LoadGameDataHolder(game);
+        EXPECT_EQ(std::ssize(account.buyGoods), size);
+    }
+    std::string trip = journeyText;
+    for (int size = 5; size >= 0; --size) {
+        trip = Edited(trip, fmt::format("roleList/1/trainItemEntityList/{}", size), kAbsent);
+        JsonToObject::LoadJourneyDataHolder(trip);
+        EXPECT_EQ(std::ssize(*journey.roleList[1]->trainItemEntityList), size);
+    }
+    EXPECT_EQ(JourneyJson(), trip) << "an empty offer is written as []";
+}
+
 TEST_F(RecordFormatTest, AnUnsoundGameRecordChangesNothing) {
     const Flaw flaws[] = {
         {"musicVolume", kAbsent, "musicVolume: missing"},
@@ -195,7 +211,6 @@ TEST_F(RecordFormatTest, AnUnsoundGameRecordChangesNothing) {
         {"dicFigures/铁戟/level", "0", "dicFigures: 铁戟: level"},
         {"dicFigures/无名", R"({"level":"1","piece":"0"})", "unknown hero"},
         {"buyGoods", "{}", "not a JSON array"},
-        {"buyGoods/5", kAbsent, "too few offers"},
         {"buyGoods/0", "5:Maybe:铁戟", "neither True nor False"},
         {"sellGoods/0", "5:False", "unknown hero"},
         {"sellGoods/0", "5:False:岩锋", "unknown hero"},
@@ -239,7 +254,6 @@ TEST_F(RecordFormatTest, AnUnsoundJourneyRecordChangesNothing) {
         {"roleList/0/roleStatus/roleProperty/growth/mov", kAbsent, "roleProperty: growth: mov: missing"},
         {"roleList/0/roleStatus/runeArray", R"(["NULL","NULL","NULL","NULL","NULL","NULL","NULL","NULL"])",
          "rune slots"},
-        {"roleList/1/trainItemEntityList/5", kAbsent, "too few choices"},
         {"roleList/1/trainItemEntityList/3/activeSkill", "Bash", "unknown skill"},
         {"roleList/1/trainItemEntityList/4/property", "7", "property"},
         {"unEquipedRunes/0", "NULL", "not JSON"},

@@ -58,7 +58,6 @@ TEST_F(StorageTest, ADamagedFileIsRefusedAndChangesNothing) {
         std::string envelope;
         std::string complaint;
     } cases[] = {
-        {"empty", "", "second line"},
         {"cut in the first line", sound.substr(0, 20), "second line"},
         {"cut after the first line", vector, undecipherable},
         {"cut inside a Base64 group", vector + body.substr(0, 130), "not Base64"},
@@ -91,8 +90,13 @@ TEST_F(StorageTest, HarmlessExtrasAreIgnored) {
 }
 
 TEST_F(StorageTest, AMissingOrBlankRecordIsNoRecord) {
-    Overwrite(SecurityUtil::EncryptText(""));
-    EXPECT_FALSE(Storage::LoadGameJsonFromFile());
+    account.diamond = 5;
+    for (const std::string& blank :
+         {SecurityUtil::EncryptText(""), std::string(), std::string(" \n\n \r\n")}) {
+        Overwrite(blank);
+        EXPECT_FALSE(Storage::LoadGameJsonFromFile());
+        EXPECT_EQ(account.diamond, 5);
+    }
     Storage::ClearGameJsonFile();
     Storage::ClearGameJsonFile();
     EXPECT_FALSE(fs::exists(GameFile()));

@@ -190,6 +190,18 @@ TEST_F(StopsTest, SkillOffersLastUntilOneIsTakenAndThePanelClosesWithTheLastPoin
     EXPECT_FALSE(Hero(1).trainItemEntityList);
 }
 
+TEST_F(StopsTest, AStoredOfferOfAnotherLengthIsDrawnAnew) {
+    Hero(1).skillLeft = 1;
+    for (const std::size_t size : {0, 2}) {
+        Hero(1).trainItemEntityList.emplace(size, TrainItemEntity(PropertyCode::Def, 3));
+        Storage::SaveJourneyAsJsonToFile();
+        RestartAndContinue();
+        OpenSkillPoints(2);
+        EXPECT_EQ(Hero(1).trainItemEntityList->size(), TrainItemEntity::kOffered) << size;
+        EXPECT_FALSE(TextOf("ImgTrainItem6/TxtDesc").empty()) << size;
+    }
+}
+
 TEST_F(StopsTest, PropertyGainsTakeThePlaceOfWhatAHeroCanNoLongerLearn) {
     Role& mage = Hero(1);
     std::set<std::string> learned;

@@ -18,7 +18,9 @@ void SaveJsonToFile(const fs::path& file, std::string_view json) {
 
 std::optional<std::string> LoadJsonFromFile(const fs::path& file) {
     if (!fs::exists(file)) return std::nullopt;
-    return SecurityUtil::DecryptText(ReadFile(file));
+    const std::string text = ReadFile(file);
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
+    return SecurityUtil::DecryptText(text);
 }
 
 void DeleteRecordFile(const fs::path& file) {

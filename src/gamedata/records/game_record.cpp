@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <iterator>
 
 #include "gamedata/figure_service.h"
 #include "gamedata/game_data_holder.h"
@@ -82,7 +81,6 @@ void ListFields(auto& fields, auto& account) {
 }
 
 void CheckGoods(const GameDataHolder& account, const std::vector<Good>& goods) {
-    Require(goods.empty() || std::ssize(goods) >= GameDataHolder::kGoodsCount, "the mall has too few offers");
     for (const Good& good : goods) {
         // Start-up adds any roster hero that the record lacks.
         const bool inRoster = std::ranges::count(GameDataHolder::kFigureNames, good.name) > 0;

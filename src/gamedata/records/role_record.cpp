@@ -218,8 +218,6 @@ std::shared_ptr<Role> LoadRole(const StoredRole& stored) {
         role->rsp.passiveSkillList.push_back(PassiveNamed(*role, name));
     }
     if (stored.offer) {
-        Require(std::ssize(*stored.offer) >= TrainItemEntity::kOffered,
-                "a training offer has too few choices");
         auto& offer = role->trainItemEntityList.emplace();
         for (const StoredChoice& choice : *stored.offer) offer.push_back(LoadChoice(choice, *role));
     }

@@ -1,6 +1,8 @@
 /// The skill-point panel: six offers, which stay with the hero until one of them is taken.
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "engine/host.h"
 #include "foundation/event_center.h"
 #include "foundation/feedback.h"
@@ -52,12 +54,14 @@ private:
         GetNode().Show();
         view_.portrait.Set(role->rsp.portrait, role->profession);
         view_.txtSkillLeft.text = fmt::format("剩余技能点：{}", role->skillLeft);
-        if (!role->trainItemEntityList) {
-            role->trainItemEntityList = Training::DrawOffers(*role);
+        // A list of another length, which only a record can hold, is drawn anew too.
+        auto& offers = role->trainItemEntityList;
+        if (!offers || std::ssize(*offers) != TrainItemEntity::kOffered) {
+            offers = Training::DrawOffers(*role);
             Storage::SaveJourneyAsJsonToFile();
         }
         for (std::size_t i = 0; i < view_.rows.size(); ++i) {
-            const TrainItemEntity& offer = role->trainItemEntityList->at(i);
+            const TrainItemEntity& offer = offers->at(i);
             view_.rows[i]->Offer(Training::GetSprite(offer), Training::GetDesc(offer),
                                  [this, offer, role] { TrainButtonClick(offer, role); });
         }
