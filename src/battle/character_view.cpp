@@ -54,6 +54,8 @@ Bar& AddBar(Node& gauge, std::string name, const Place& place, std::string label
     bar.label.name = std::move(labelName);
     bar.label.size = bar.label.stretch = {};
     bar.label.style.size = kSmallestText;
+    // At the smallest size only the narrower figure font keeps seven digits a side within the cell.
+    bar.label.style.font = Font::Number;
     return bar;
 }
 

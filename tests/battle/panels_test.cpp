@@ -1,8 +1,11 @@
-// The unit popups, the result and the trophy.
+// The figures over the units, their popups, the result and the trophy.
 #include <gmock/gmock.h>
+
+#include <limits>
 
 #include "battle/threat_service.h"
 #include "battle/trophy.h"
+#include "engine/text/text_layout.h"
 #include "foundation/event_center.h"
 #include "gamedata/journey_data_holder.h"
 #include "look/widgets.h"
@@ -49,6 +52,45 @@ protected:
 
     JourneyDataHolder& journey = JourneyDataHolder::GetInstance();
 };
+
+/// From the left end of the label's characters on the screen to their right end.
+std::pair<float, float> Reach(const Label& label) {
+    const TextBlock& block = label.Block();
+    const float left = label.ScreenRect().min.x + block.glyphs.front().corner.x;
+    return {left, left + block.extent.x};
+}
+
+TEST_F(BattlePanelsTest, TheLifeFiguresKeepWithinTheirCells) {
+    const struct {
+        const char* what;
+        int maxHP, hp, shield;
+        const char* shown;
+    } cases[] = {
+        {"a hero's", 4146, 3972, 0, "3972/4146"},
+        {"a shielded boss of the hardest journey", 3212400, 3212400, 1601170, "4813570/3212400"},
+        {"seven of the widest digits a side", 9000000, 9000000, 0, "9000000/9000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Fighter> row;
+        for (int x = 0; x < 3; ++x)
+            row.push_back({.at = {x, 0}, .maxHP = c.maxHP, .hp = c.hp, .shield = c.shield});
+        Begin(row, {{.at = {0, 6}}});
+        const float halfCell = (PointOf({1, 0}).x - PointOf({0, 0}).x) / 2;
+        float neighboursEnd = std::numeric_limits<float>::lowest();
+        for (const CharacterPtr& hero : heroes) {
+            const Label& life = Shown<Label>(fmt::format("Gauge{}/TxtLife", hero->id));
+            ASSERT_EQ(life.text, c.shown);
+            EXPECT_GE(life.Block().size, kSmallestText);
+            const auto [left, right] = Reach(life);
+            const float middle = PointOf(hero->status.pos).x;
+            EXPECT_GE(left, middle - halfCell) << hero->status.pos.x;
+            EXPECT_LE(right, middle + halfCell) << hero->status.pos.x;
+            EXPECT_GT(left, neighboursEnd) << hero->status.pos.x;
+            neighboursEnd = right;
+        }
+    }
+}
 
 TEST_F(BattlePanelsTest, TheDetailPopupsShowAUnitAsItStands) {
     Begin({{.at = {0, 0}}, {.at = {1, 0}}},
