@@ -201,6 +201,15 @@ TEST_F(RecordFormatTest, ShortListsOfOffersLoad) {
     EXPECT_EQ(JourneyJson(), trip) << "an empty offer is written as []";
 }
 
+TEST_F(RecordFormatTest, AHeroWithoutSpeedOrHitPointsLoads) {
+    for (const char* key : {"spd", "maxHP"}) {
+        const std::string record =
+            Edited(journeyText, fmt::format("roleList/0/roleStatus/roleProperty/{}", key), "0");
+        JsonToObject::LoadJourneyDataHolder(record);
+        EXPECT_EQ(JourneyJson(), record) << key;
+    }
+}
+
 TEST_F(RecordFormatTest, AnUnsoundGameRecordChangesNothing) {
     const Flaw flaws[] = {
         {"musicVolume", kAbsent, "musicVolume: missing"},
@@ -250,7 +259,6 @@ TEST_F(RecordFormatTest, AnUnsoundJourneyRecordChangesNothing) {
         {"roleList/0/name", "岩锋", "unknown hero"},
         {"roleList/0/learnedPassiveSkills/0", "Division", "unknown passive"},
         {"roleList/0/roleStatus/posX", "4", "column"},
-        {"roleList/0/roleStatus/roleProperty/spd", "0", "no speed"},
         {"roleList/0/roleStatus/roleProperty/growth/mov", kAbsent, "roleProperty: growth: mov: missing"},
         {"roleList/0/roleStatus/runeArray", R"(["NULL","NULL","NULL","NULL","NULL","NULL","NULL","NULL"])",
          "rune slots"},

@@ -98,8 +98,6 @@ void CheckStatus(const RoleStatus& status) {
         // The board's odd rows are one cell shorter.
         RequireWithin(status.pos.x, 0, BattleLevelConfig{}.width - 1 - (status.pos.y & 1), "a role's column");
     }
-    Require(status.roleProperty.spd >= 1.0f && status.roleProperty.maxHP >= 1.0f,
-            "a role has no speed or no hit points");
     RequireWithin(std::ssize(status.runeArray), 0, RoleStatus::kMaxRuneSlots,
                   "a role's number of rune slots");
 }
