@@ -54,9 +54,9 @@ private:
         GetNode().Show();
         view_.portrait.Set(role->rsp.portrait, role->profession);
         view_.txtSkillLeft.text = fmt::format("剩余技能点：{}", role->skillLeft);
-        // A list of another length, which only a record can hold, is drawn anew too.
+        // A shorter list, which only a record can hold, is drawn anew too.
         auto& offers = role->trainItemEntityList;
-        if (!offers || std::ssize(*offers) != TrainItemEntity::kOffered) {
+        if (!offers || std::ssize(*offers) < TrainItemEntity::kOffered) {
             offers = Training::DrawOffers(*role);
             Storage::SaveJourneyAsJsonToFile();
         }
