@@ -50,7 +50,7 @@ install_packages() {
     local log=build/install.log
     mkdir -p build
     echo "Installing: ${missing[*]} (log in $log)"
-    "${as_root[@]}" apt-get update -qq >"$log" 2>&1 || echo "Going on with the package lists at hand." >&2
+    "${as_root[@]}" apt-get update -qq >"$log" 2>&1 || echo "Going on with the package lists at hand." >>"$log"
     if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >>"$log" 2>&1; then
         cat "$log" >&2
