@@ -180,14 +180,15 @@ TEST_F(TeamPanelsTest, ARuneTakenOffTakesItsHitPointsAlong) {
         {"taken off", true, {"RuneSlot1", "RuneEquiped/RuneChange"}, 0},
         {"swapped for a smaller one", true, {"RuneSlot1", "RuneFree/RuneShow1/RuneChange"}, 40},
         {"all taken off", false, {"BtnRune", "BtnUnEquip", "BtnConfirm"}, 0},
-        {"handed out again", false, {"BtnRune", "TogAutoEquip", "BtnAutoEquip", "BtnConfirm"}, 100},
+        {"handed out again", false, {"BtnRune", "TogAutoEquip", "BtnAutoEquip", "BtnConfirm"}, 40},
     };
     for (const auto& [what, inSheet, presses, bonusLeft] : cases) {
         SetParty({"铁戟", "磐石"});
         RoleStatus& status = Hero(0).roleStatus;
         const int bare = status.GetMaxHP();
-        status.runeArray[0] = MakeRune(1, {"貔貅"}, {Bonus(MaxHP, 100)});
-        GiveRune(MakeRune(1, {"貔貅"}, {Bonus(MaxHP, 40)}));
+        // Handed out again, the larger goes to 磐石, who values 青龙 more, and the smaller to 铁戟.
+        status.runeArray[0] = MakeRune(1, {"青龙"}, {Bonus(MaxHP, 100)});
+        GiveRune(MakeRune(1, {"白虎"}, {Bonus(MaxHP, 40)}));
         status.curHP = status.GetMaxHP();
         status.curShield = status.curEnergy = 5;
         inSheet ? OpenHero(0) : OpenTeam();

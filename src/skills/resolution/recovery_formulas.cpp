@@ -70,7 +70,7 @@ void ChangeAnger(CharacterController* caster, CharacterController* aim, int dam,
     if (UsesAnger(caster)) caster->status.StatusChange({.energyChange = kAngerPerHit});
     if (!UsesAnger(aim) || dam <= aim->status.curShield) return;
 
-    // A unit without hit points of its own, a summon of a caster without magic say, gains none from damage.
+    // A unit without hit points of its own, a summon of a caster without magic, say, gains none from damage.
     const CharacterStatus& status = aim->status;
     double anger = status.property.maxHP > 0 ? std::trunc(dam * kAngerPerLife / status.GetMaxHP()) : 0;
     if (directDam) anger += kAngerPerHit;
