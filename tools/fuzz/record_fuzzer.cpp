@@ -63,8 +63,11 @@ void PlayAccount(Game& game, std::string_view json) {
 }
 
 void PlayJourney(Game& game, std::string_view /*json*/) {
-    for (const auto& role : JourneyDataHolder::GetInstance().roleList)
-        role->skillLeft = std::min(role->skillLeft, kMaxSkillPoints);
+    JourneyDataHolder& journey = JourneyDataHolder::GetInstance();
+    for (const auto& role : journey.roleList) role->skillLeft = std::min(role->skillLeft, kMaxSkillPoints);
+    // The player takes a success before the last page for a fault of the rules, but a record may claim one,
+    // and the game settles it all the same.
+    if (journey.currentMap != journey.maxMap) journey.journeySuccess = false;
     EventCenter::Broadcast(EventDefine::OpenGamePanel);
     Player player(game.Run());
     for (int act = 0; act < kJourneyActs; ++act) player.Act();
